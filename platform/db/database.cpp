@@ -1,0 +1,231 @@
+#include "platform/db/database.h"
+
+#include <QDir>
+#include <QScopeGuard>
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include <unordered_map>
+
+namespace db {
+namespace {
+
+constexpr int busyTimeoutMs = 2000;
+
+void bind(SQLite::Statement& statement, int position, const Value& value)
+{
+    if (const auto* text = std::get_if<QString>(&value))
+        statement.bind(position, text->toStdString());
+    else if (const auto* whole = std::get_if<qint64>(&value))
+        statement.bind(position, static_cast<int64_t>(*whole));
+    else if (const auto* decimal = std::get_if<double>(&value))
+        statement.bind(position, *decimal);
+    else
+        statement.bind(position);
+}
+
+Value valueOf(const SQLite::Column& column)
+{
+    if (column.isNull())
+        return {};
+    if (column.isInteger())
+        return static_cast<qint64>(column.getInt64());
+    if (column.isFloat())
+        return column.getDouble();
+    const char* text = column.getText();
+    return QString::fromUtf8(text, column.getBytes());
+}
+
+Error translated(const SQLite::Exception& failure)
+{
+    return Error::fromEngine(failure.getErrorCode(), failure.what());
+}
+
+} // namespace
+
+struct Database::Connection {
+    // Opened for writing even where it only reads: a read-only connection cannot undo the journal of a crash.
+    explicit Connection(const QString& path)
+        : engine(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, busyTimeoutMs)
+    {
+    }
+
+    bool inTransaction() const { return sqlite3_get_autocommit(engine.getHandle()) == 0; }
+
+    bool fileHasMoved() const
+    {
+        int moved = 0;
+        sqlite3_file_control(engine.getHandle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+        return moved != 0;
+    }
+
+    SQLite::Statement& prepared(const QString& sql)
+    {
+        auto known = statements.find(sql);
+        if (known == statements.end())
+            known = statements.try_emplace(sql, engine, sql.toStdString()).first;
+        return known->second;
+    }
+
+    SQLite::Database engine;
+    std::unordered_map<QString, SQLite::Statement> statements; // few, since values are never part of the text
+};
+
+Database::Database(QString path, Format format)
+    : m_path(std::move(path))
+    , m_format(format)
+{
+}
+
+Database::Database(Database&& other) noexcept = default;
+Database::~Database() = default;
+
+Database Database::adopt(const QString& emptyFile, Format format)
+{
+    Database(emptyFile, {0, 0})
+        .runScript("PRAGMA application_id = " + QString::number(format.applicationId)
+            + "; PRAGMA user_version = " + QString::number(format.schemaVersion));
+    return {emptyFile, format};
+}
+
+Database Database::readOnly() const
+{
+    Database reader(m_path, m_format);
+    reader.m_queryOnly = true;
+    return reader;
+}
+
+void Database::connect()
+{
+    if (m_connection && (m_connection->inTransaction() || !m_connection->fileHasMoved()))
+        return;
+    m_connection.reset();
+    try {
+        auto connection = std::make_unique<Connection>(m_path);
+        SQLite::Database& engine = connection->engine;
+        if (engine.execAndGet("PRAGMA application_id").getInt() != m_format.applicationId)
+            throw SQLite::Exception("unknown application_id", SQLITE_NOTADB);
+        if (engine.execAndGet("PRAGMA user_version").getInt() != m_format.schemaVersion)
+            throw SQLite::Exception("unknown schema version", SQLITE_NOTADB);
+        engine.exec(m_queryOnly ? "PRAGMA query_only = ON" : "PRAGMA synchronous = EXTRA");
+        m_connection = std::move(connection);
+    } catch (const SQLite::Exception& failure) {
+        throw Error(translated(failure).description() + '\n' + QDir::toNativeSeparators(m_path));
+    }
+}
+
+int Database::run(const QString& sql, const Values& parameters)
+{
+    int changed = 0;
+    use(sql, parameters, [&](SQLite::Statement& statement) { changed = statement.exec(); });
+    return changed;
+}
+
+void Database::update(const QString& sql, const Values& parameters)
+{
+    if (run(sql, parameters) == 0)
+        throw Error::rowMissing();
+}
+
+void Database::runScript(const QString& sql)
+{
+    connect();
+    try {
+        m_connection->engine.exec(sql.toStdString());
+    } catch (const SQLite::Exception& failure) {
+        throw translated(failure);
+    }
+}
+
+std::optional<Row> Database::first(const QString& sql, const Values& parameters)
+{
+    std::optional<Row> row;
+    use(sql, parameters, [&](SQLite::Statement& statement) {
+        if (statement.executeStep())
+            row = currentRow(statement);
+    });
+    return row;
+}
+
+std::vector<Row> Database::all(const QString& sql, const Values& parameters)
+{
+    std::vector<Row> rows;
+    use(sql, parameters, [&](SQLite::Statement& statement) {
+        while (statement.executeStep())
+            rows.push_back(currentRow(statement));
+    });
+    return rows;
+}
+
+QStringList Database::texts(const QString& sql, const Values& parameters)
+{
+    QStringList texts;
+    for (const Row& row : all(sql, parameters))
+        texts.append(row.text(0));
+    return texts;
+}
+
+std::optional<QString> Database::text(const QString& sql, const Values& parameters)
+{
+    const auto row = first(sql, parameters);
+    return row ? std::optional(row->text(0)) : std::nullopt;
+}
+
+bool Database::exists(const QString& sql, const Values& parameters)
+{
+    return first(sql, parameters).has_value();
+}
+
+void Database::use(const QString& sql, const Values& parameters,
+    const std::function<void(SQLite::Statement&)>& read, OnLock onLock)
+{
+    connect();
+    try {
+        m_connection->engine.setBusyTimeout(onLock == OnLock::Wait ? busyTimeoutMs : 0);
+        SQLite::Statement& statement = m_connection->prepared(sql);
+        const auto release = qScopeGuard([&] {
+            statement.tryReset();
+            m_connection->engine.setBusyTimeout(busyTimeoutMs);
+        });
+        int position = 0;
+        for (const Value& parameter : parameters)
+            bind(statement, ++position, parameter);
+        read(statement);
+    } catch (const SQLite::Exception& failure) {
+        throw translated(failure);
+    }
+}
+
+Row Database::currentRow(SQLite::Statement& statement)
+{
+    Values values;
+    values.reserve(statement.getColumnCount());
+    for (int column = 0; column < statement.getColumnCount(); ++column)
+        values.push_back(valueOf(statement.getColumn(column)));
+    return Row(std::move(values));
+}
+
+void Database::rollBack() noexcept
+{
+    // Closing a connection undoes its transaction even where ROLLBACK itself fails.
+    if (m_connection && m_connection->inTransaction() && m_connection->engine.tryExec("ROLLBACK") != SQLITE_OK)
+        m_connection.reset();
+}
+
+Transaction::Transaction(Database& database)
+    : m_database(database)
+{
+    m_database.run("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction()
+{
+    m_database.rollBack();
+}
+
+void Transaction::commit()
+{
+    m_database.run("COMMIT");
+}
+
+} // namespace db

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/db/error.h"
+#include "platform/db/row.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace SQLite {
+class Statement;
+}
+
+namespace db {
+
+/// What a file's header must say for a program to take it as its own.
+struct Format {
+    int applicationId;
+    int schemaVersion;
+};
+
+/// A database file. It is opened on first need, and again if the file was moved or replaced; it is never
+/// created. Every failure throws Error, and no statement stays open after a call.
+class Database {
+public:
+    Database(QString path, Format format);
+    Database(Database&& other) noexcept;
+    ~Database();
+
+    /// For setup alone: takes an empty file, and marks it as being of this format.
+    static Database adopt(const QString& emptyFile, Format format);
+
+    /// A connection of its own to the same file, which refuses to write.
+    Database readOnly() const;
+
+    /// Makes sure that the file is there and is ours.
+    void connect();
+
+    /// Returns the number of rows changed.
+    int run(const QString& sql, const Values& parameters = {});
+    /// A change to a row that has to be there.
+    void update(const QString& sql, const Values& parameters);
+    /// Several statements without parameters.
+    void runScript(const QString& sql);
+
+    std::optional<Row> first(const QString& sql, const Values& parameters = {});
+    std::vector<Row> all(const QString& sql, const Values& parameters = {});
+    /// The first column of every row.
+    QStringList texts(const QString& sql, const Values& parameters = {});
+    std::optional<QString> text(const QString& sql, const Values& parameters = {});
+    bool exists(const QString& sql, const Values& parameters = {});
+
+    /// The first row as a struct of texts.
+    template <class Record>
+    std::optional<Record> find(const QString& sql, const Values& parameters = {})
+    {
+        const auto row = first(sql, parameters);
+        return row ? std::optional(row->as<Record>()) : std::nullopt;
+    }
+
+private:
+    friend class RowList;
+    friend class Transaction;
+    struct Connection;
+    enum class OnLock { Wait, Fail };
+
+    /// Hands the bound statement to `read` and resets it afterwards.
+    void use(const QString& sql, const Values& parameters, const std::function<void(SQLite::Statement&)>& read,
+        OnLock onLock = OnLock::Wait);
+    static Row currentRow(SQLite::Statement& statement);
+    void rollBack() noexcept;
+
+    QString m_path;
+    Format m_format;
+    bool m_queryOnly = false;
+    std::unique_ptr<Connection> m_connection;
+};
+
+/// All of its writes or none: whatever was not committed is undone when it goes out of scope.
+class Transaction {
+public:
+    explicit Transaction(Database& database);
+    ~Transaction();
+    Q_DISABLE_COPY_MOVE(Transaction)
+
+    void commit();
+
+private:
+    Database& m_database;
+};
+
+} // namespace db

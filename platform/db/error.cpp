@@ -1,0 +1,58 @@
+#include "platform/db/error.h"
+
+#include <sqlite3.h>
+
+namespace db {
+namespace {
+
+const char* meaningOf(int code)
+{
+    switch (code) {
+    case SQLITE_CANTOPEN:
+        return "找不到数据库文件，或无法打开它。";
+    case SQLITE_NOTADB:
+        return "该文件不是本程序的数据库。";
+    case SQLITE_CORRUPT:
+        return "数据库文件已损坏。";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return "数据库正被其他程序锁定，请稍后重试。";
+    case SQLITE_FULL:
+        return "磁盘已满，无法写入数据库。";
+    case SQLITE_IOERR:
+        return "无法读写数据库文件，磁盘可能已满或有故障。";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return "数据库文件不可写入。";
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+    case SQLITE_TOOBIG:
+        return "数据库不接受所填写的值。";
+    default:
+        return "数据库操作失败。";
+    }
+}
+
+} // namespace
+
+Error::Error(const QString& description)
+    : std::runtime_error(description.toStdString())
+{
+}
+
+Error Error::fromEngine(int code, const QString& engineWords)
+{
+    return Error(QString(meaningOf(code)) + '\n' + engineWords);
+}
+
+Error Error::valueRefused(const QString& reason)
+{
+    return fromEngine(SQLITE_MISMATCH, reason);
+}
+
+Error Error::rowMissing()
+{
+    return Error("数据库中找不到所需的记录，它可能已被删除。");
+}
+
+} // namespace db

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+
+namespace db {
+
+/// Every failure of the data layers. The description is in Chinese and fit for a message box.
+class Error : public std::runtime_error {
+public:
+    explicit Error(const QString& description);
+
+    /// What SQLite's result `code` means to a user, followed by the engine's own words.
+    static Error fromEngine(int code, const QString& engineWords);
+    /// A typed text that cannot be stored, and why not.
+    static Error valueRefused(const QString& reason);
+    /// A row that has to be there is not.
+    static Error rowMissing();
+
+    QString description() const { return QString::fromUtf8(what()); }
+};
+
+/// The result of a lookup that must not come up empty.
+template <class Found>
+Found existing(std::optional<Found> found)
+{
+    if (!found)
+        throw Error::rowMissing();
+    return std::move(*found);
+}
+
+} // namespace db

@@ -1,0 +1,98 @@
+#include "platform/db/row_list.h"
+
+#include <QScopeGuard>
+#include <SQLiteCpp/SQLiteCpp.h>
+
+namespace db {
+namespace {
+
+constexpr std::size_t cachedRows = 1024;
+
+QString clause(const QString& keyword, const QString& text)
+{
+    return text.isEmpty() ? QString() : keyword + text;
+}
+
+QString keyQueryOf(const Listing& listing)
+{
+    if (!listing.keyQuery.isEmpty())
+        return listing.keyQuery;
+    return "SELECT " + listing.key.join(", ") + " FROM " + listing.source + clause(" WHERE ", listing.condition)
+        + clause(" ORDER BY ", listing.order);
+}
+
+} // namespace
+
+RowList::RowList(Database& database, const Listing& listing)
+    : m_database(&database)
+    , m_rowQuery("SELECT " + listing.columns + " FROM " + listing.source + " WHERE " + listing.key.join(" = ? AND ")
+          + " = ?")
+    , m_keys(static_cast<int>(listing.key.size()))
+{
+    database.use(keyQueryOf(listing), listing.parameters, [this](SQLite::Statement& keys) {
+        if (!keys.executeStep())
+            return;
+        const bool areNumbers = keys.getColumn(0).isInteger();
+        do {
+            for (int column = 0; column < keys.getColumnCount(); ++column) {
+                const SQLite::Column key = keys.getColumn(column);
+                if (areNumbers) {
+                    m_keys.append(key.getInt64());
+                } else {
+                    const char* text = key.getText();
+                    m_keys.append(std::string_view(text, key.getBytes()));
+                }
+            }
+        } while (keys.executeStep());
+    });
+    database.use(m_rowQuery, {}, [this](SQLite::Statement& row) {
+        for (int column = 0; column < row.getColumnCount(); ++column)
+            m_columnNames.append(row.getColumnName(column));
+    });
+}
+
+Row RowList::read(int index) const
+{
+    return fetch(index, Database::OnLock::Wait);
+}
+
+std::vector<Row> RowList::readAll() const
+{
+    std::vector<Row> rows;
+    if (isEmpty())
+        return rows;
+    m_database->run("BEGIN");
+    const auto release = qScopeGuard([this] { m_database->rollBack(); });
+    for (int index = 0; index < size(); ++index)
+        if (Row row = read(index); !row.isEmpty())
+            rows.push_back(std::move(row));
+    return rows;
+}
+
+const Row* RowList::peek(int index) const
+{
+    if (const auto cached = m_cache.find(index); cached != m_cache.end())
+        return &cached->second;
+    if (m_cache.size() >= cachedRows)
+        m_cache.clear();
+    try {
+        return &m_cache.emplace(index, fetch(index, Database::OnLock::Fail)).first->second;
+    } catch (const Error&) {
+        return nullptr;
+    }
+}
+
+Row RowList::fetch(int index, Database::OnLock onLock) const
+{
+    if (index < 0 || index >= size())
+        return {};
+    Row row;
+    const auto read = [&row](SQLite::Statement& statement) {
+        if (statement.executeStep())
+            row = Database::currentRow(statement);
+    };
+    m_database->use(m_rowQuery, m_keys.at(index), read, onLock);
+    return row;
+}
+
+} // namespace db

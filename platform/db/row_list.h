@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/db/database.h"
+#include "platform/db/row_keys.h"
+
+#include <unordered_map>
+
+namespace db {
+
+/// Which rows a list holds. All texts are SQL written by us; what a user typed goes into `parameters`.
+struct Listing {
+    QString source;    ///< a table, a view or a join
+    QStringList key;   ///< what identifies a row: one whole-number column, or text columns
+    QString condition; ///< empty for all rows
+    Values parameters;
+    QString order; ///< empty for the source's own order
+    QString columns = "*";
+    /// A cheaper way to the same keys in the same order, where SQLite does not find it through the source.
+    QString keyQuery;
+};
+
+/// A long result that opens at once: it reads only the keys of its rows and fetches a row when asked for it.
+/// It holds no lock, so a row fetched late has its current values, or none if it is gone.
+class RowList {
+public:
+    /// A list of no rows and no columns.
+    RowList() = default;
+    RowList(Database& database, const Listing& listing);
+
+    int size() const { return m_keys.size(); }
+    bool isEmpty() const { return size() == 0; }
+    const QStringList& columnNames() const { return m_columnNames; }
+
+    /// The row as the file holds it now; empty if it is gone.
+    Row read(int index) const;
+    /// All rows that are still there, as of one moment.
+    std::vector<Row> readAll() const;
+    /// For painting: the row as it was first fetched, through a bounded cache. It neither waits for a lock nor
+    /// throws, and gives nothing while the file cannot be read.
+    const Row* peek(int index) const;
+
+private:
+    Row fetch(int index, Database::OnLock onLock) const;
+
+    Database* m_database = nullptr;
+    QString m_rowQuery;
+    QStringList m_columnNames;
+    RowKeys m_keys;
+    mutable std::unordered_map<int, Row> m_cache;
+};
+
+} // namespace db

@@ -1,0 +1,61 @@
+#include "platform/ui/dialog.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QLayout>
+#include <QScreen>
+
+namespace ui {
+
+void runDialogs(QWidget& owner, std::unique_ptr<Dialog> first)
+{
+    // A loop, so that going back and forth between two dialogs never deepens the stack.
+    for (auto dialog = std::move(first); dialog; dialog = dialog->m_next ? dialog->m_next() : nullptr) {
+        dialog->setParent(owner.window(), dialog->windowFlags());
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->present();
+        QEventLoop loop;
+        QObject::connect(dialog.get(), &Dialog::closed, &loop, &QEventLoop::quit);
+        if (dialog->isVisible())
+            loop.exec(QEventLoop::DialogExec);
+    }
+    if (auto* below = qobject_cast<Dialog*>(&owner))
+        below->activate();
+}
+
+Dialog::Dialog(const QString& name, const QString& caption, Centre centre)
+    : Form(name, caption)
+    , m_centre(centre)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+}
+
+Dialog::~Dialog() = default;
+
+void Dialog::present()
+{
+    if (!load())
+        return;
+    adjustSize();
+    const QWidget* owner = parentWidget();
+    const QRect screenArea = (owner ? owner : this)->screen()->availableGeometry();
+    move((owner && m_centre == Centre::OnOwner ? owner->frameGeometry() : screenArea).center() - rect().center());
+    show();
+    activateWindow();
+    activate();
+}
+
+void Dialog::setContent(QLayout* content)
+{
+    setLayout(content);
+    content->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Dialog::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    emit closed();
+}
+
+} // namespace ui

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace ui {
+
+/// What the input checks need of a box, whatever its kind.
+class Field {
+public:
+    virtual ~Field() = default;
+
+    virtual QWidget& widget() = 0;
+    virtual QString text() const = 0;
+    virtual void setText(const QString& text) = 0;
+    virtual void selectText() = 0;
+    /// A locked box takes no typing, and Tab passes it by.
+    virtual void setLocked(bool locked) = 0;
+    /// Blanks are content; a list's prompt is not.
+    virtual bool isEmpty() const { return text().isEmpty(); }
+
+    void fillIfEmpty(const QString& placeholder);
+    void focusAndSelect();
+};
+
+using Fields = std::vector<std::reference_wrapper<Field>>;
+
+void clearFields(const Fields& fields);
+void lockFields(const Fields& fields, bool locked = true);
+
+/// A box of one line.
+class TextBox : public QLineEdit, public Field {
+    Q_OBJECT
+
+public:
+    static constexpr int unlimited = std::numeric_limits<int>::max();
+
+    explicit TextBox(const QString& name, int maxLength = unlimited);
+
+    QWidget& widget() override { return *this; }
+    QString text() const override { return QLineEdit::text(); }
+    void setText(const QString& text) override;
+    void selectText() override { selectAll(); }
+    void setLocked(bool locked) override;
+
+    /// Shows "*" for each character.
+    void hideText();
+    /// The width that the box asks of a layout, in Chinese characters.
+    void setColumns(int columns);
+
+    QSize sizeHint() const override;
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int m_columns = 14;
+};
+
+/// A box of several lines.
+class MemoBox : public QPlainTextEdit, public Field {
+    Q_OBJECT
+
+public:
+    enum ScrollBars { Vertical, Both }; ///< with both, lines do not wrap
+
+    MemoBox(const QString& name, ScrollBars scrollBars);
+
+    QWidget& widget() override { return *this; }
+    QString text() const override;
+    void setText(const QString& text) override { setPlainText(text); }
+    void selectText() override { selectAll(); }
+    void setLocked(bool locked) override;
+
+    /// What is typed or pasted beyond this length is dropped.
+    void setMaxLength(int length);
+    /// The height that the box asks of a layout.
+    void setLines(int lines);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int m_lines = 4;
+};
+
+/// A drop-down list whose text can also be typed. Typed text stays as typed, and the list changes only by code.
+class ListBox : public QComboBox, public Field {
+    Q_OBJECT
+
+public:
+    /// The prompt is the box's first text and stands for "nothing chosen".
+    explicit ListBox(const QString& name, const QString& prompt = {});
+
+    QWidget& widget() override { return *this; }
+    QString text() const override { return currentText(); }
+    void setText(const QString& text) override;
+    void selectText() override { lineEdit()->selectAll(); }
+    void setLocked(bool locked) override;
+    bool isEmpty() const override { return text().isEmpty() || text() == m_prompt; }
+
+    /// Replaces the list and shows the prompt.
+    void offer(const QStringList& items);
+    void showPrompt() { setText(m_prompt); }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    QString m_prompt;
+};
+
+} // namespace ui

@@ -1,0 +1,101 @@
+#include "platform/ui/grid.h"
+
+#include "platform/ui/application.h"
+#include "platform/ui/row_model.h"
+#include "platform/ui/text_delegate.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace ui {
+
+Grid::Grid(const QString& name)
+    : m_model(new RowModel(this))
+{
+    setObjectName(name);
+    setModel(m_model);
+    setItemDelegate(new TextDelegate(this));
+    setEditTriggers(NoEditTriggers);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setTabKeyNavigation(false);
+    setAlternatingRowColors(true);
+    setWordWrap(false);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setPreferredSize(10'000, 4'500);
+
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + pixels(60));
+
+    connect(this, &QTableView::clicked, this, &Grid::rowChosen);
+}
+
+void Grid::showRows(db::RowList rows, const QStringList& captions)
+{
+    m_model->setRows(std::move(rows), captions);
+    fitColumns();
+    scrollToTop();
+}
+
+const db::RowList& Grid::rows() const
+{
+    return m_model->rows();
+}
+
+db::Row Grid::selectedRow() const
+{
+    return rows().read(selectedIndex());
+}
+
+void Grid::setPreferredSize(double widthTwips, double heightTwips)
+{
+    m_preferredSize = {pixels(widthTwips), pixels(heightTwips)};
+    updateGeometry();
+}
+
+void Grid::keyPressEvent(QKeyEvent* event)
+{
+    const int before = selectedIndex();
+    // Qt's search by typed letters would fetch every row of the list.
+    if (event->key() == Qt::Key_Space)
+        selectRow(std::max(0, currentIndex().row()));
+    else if (event->text().isEmpty() || event->matches(QKeySequence::Copy))
+        QTableView::keyPressEvent(event);
+    else
+        event->ignore();
+    if (selectedIndex() != before)
+        emit rowChosen();
+}
+
+int Grid::selectedIndex() const
+{
+    const QItemSelection selection = selectionModel()->selection();
+    return selection.isEmpty() ? -1 : selection.first().top();
+}
+
+// By the first rows and the last: Qt's own measuring would read a thousand.
+void Grid::fitColumns()
+{
+    constexpr int sampledRows = 24;
+    const int widest = pixels(3'600);
+    const int padding = pixels(270);
+    const int count = m_model->rowCount();
+    QStyleOptionViewItem cell;
+    initViewItemOption(&cell);
+
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        int width = fontMetrics().horizontalAdvance(
+            m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        for (int sample = 0; sample < std::min(count, sampledRows) && width < widest; ++sample) {
+            const int row = sample == sampledRows - 1 ? count - 1 : sample;
+            width = std::max(width, itemDelegate()->sizeHint(cell, m_model->index(row, column)).width());
+        }
+        setColumnWidth(column, std::min(width, widest) + padding);
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/db/row_list.h"
+
+#include <QTableView>
+
+namespace ui {
+
+class RowModel;
+
+/// A read-only grid over a row list, as quick on a million rows as on ten.
+class Grid : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit Grid(const QString& name);
+
+    /// Without captions, the columns stand under their own names.
+    void showRows(db::RowList rows, const QStringList& captions = {});
+    const db::RowList& rows() const;
+
+    /// The selected row as the file holds it now; empty if there is none or it is gone.
+    db::Row selectedRow() const;
+
+    /// The size that the grid asks of a layout.
+    void setPreferredSize(double widthTwips, double heightTwips);
+    QSize sizeHint() const override { return m_preferredSize; }
+
+signals:
+    /// The user clicked a row or moved to it by key.
+    void rowChosen();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int selectedIndex() const;
+    void fitColumns();
+
+    RowModel* m_model;
+    QSize m_preferredSize;
+};
+
+} // namespace ui

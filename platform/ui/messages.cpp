@@ -1,0 +1,38 @@
+#include "platform/ui/messages.h"
+
+#include <QCoreApplication>
+#include <QInputDialog>
+
+namespace ui {
+
+bool showMessage(QWidget* parent, const Message& message, Buttons buttons)
+{
+    const auto accept = buttons == Buttons::YesNo ? QMessageBox::Yes : QMessageBox::Ok;
+    const QString title = message.title.isEmpty() ? QCoreApplication::applicationName() : message.title;
+
+    while (parent && !parent->isVisible())
+        parent = parent->parentWidget();
+    QMessageBox box(message.icon, title, {}, accept, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(message.text);
+    if (buttons != Buttons::Ok)
+        box.addButton(buttons == Buttons::YesNo ? QMessageBox::No : QMessageBox::Cancel);
+    box.setDefaultButton(accept);
+    return box.exec() == accept;
+}
+
+QString askText(QWidget* parent, const QString& prompt, const QString& title, const QString& proposal)
+{
+    return QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, proposal);
+}
+
+void runGuarded(QWidget* parent, const Handler& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& failure) {
+        showMessage(parent, {QString::fromUtf8(failure.what()), {}, Icon::Critical});
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QMessageBox>
+
+#include <functional>
+
+namespace ui {
+
+using Icon = QMessageBox::Icon;
+using Handler = std::function<void()>;
+
+struct Message {
+    QString text;
+    QString title; ///< empty for the program's name
+    Icon icon = Icon::Warning;
+};
+
+enum class Buttons { Ok, OkCancel, YesNo };
+
+/// Shows the message as plain text and waits. True for OK or Yes.
+bool showMessage(QWidget* parent, const Message& message, Buttons buttons = Buttons::Ok);
+
+/// The one-line input box. Cancel gives the empty text.
+QString askText(QWidget* parent, const QString& prompt, const QString& title, const QString& proposal = {});
+
+/// Runs an event's handler. An exception that leaves it is shown, and never reaches Qt.
+void runGuarded(QWidget* parent, const Handler& handler);
+
+} // namespace ui

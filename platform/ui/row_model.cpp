@@ -1,0 +1,54 @@
+#include "platform/ui/row_model.h"
+
+namespace ui {
+
+RowModel::RowModel(QObject* parent)
+    : QAbstractTableModel(parent)
+{
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(std::chrono::milliseconds(300));
+    connect(&m_retry, &QTimer::timeout, this, [this] {
+        if (!m_rows.isEmpty())
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    });
+}
+
+void RowModel::setRows(db::RowList rows, const QStringList& captions)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    m_captions = captions.isEmpty() ? m_rows.columnNames() : captions;
+    endResetModel();
+}
+
+int RowModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_rows.size();
+}
+
+int RowModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_captions.size());
+}
+
+QVariant RowModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole && role != Qt::TextAlignmentRole)
+        return {};
+    const db::Row* row = m_rows.peek(index.row());
+    if (!row) {
+        m_retry.start();
+        return {};
+    }
+    if (role == Qt::TextAlignmentRole)
+        return (Qt::AlignVCenter | (row->isNumber(index.column()) ? Qt::AlignRight : Qt::AlignLeft)).toInt();
+    constexpr int longestCell = 255; // more than any column shows, and cheap to lay out
+    return row->text(index.column()).left(longestCell).replace('\n', ' ');
+}
+
+QVariant RowModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    return orientation == Qt::Horizontal && role == Qt::DisplayRole ? m_captions.value(section) : QVariant();
+}
+
+} // namespace ui

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/db/row_list.h"
+
+#include <QAbstractTableModel>
+#include <QTimer>
+
+namespace ui {
+
+/// A row list as Qt's views need it.
+class RowModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit RowModel(QObject* parent);
+
+    void setRows(db::RowList rows, const QStringList& captions);
+    const db::RowList& rows() const { return m_rows; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    db::RowList m_rows;
+    QStringList m_captions;
+    mutable QTimer m_retry; // rows that could not be read stay blank until it fires
+};
+
+} // namespace ui
