@@ -1,0 +1,77 @@
+#include "book/data/accounts.h"
+
+#include "platform/db/passwords.h"
+
+#include <QHash>
+#include <QStandardPaths>
+
+namespace book {
+namespace {
+
+// The key lies outside the program folder, so that a copied database gives no password away.
+db::Seal passwordSeal()
+{
+    return db::Seal(
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/book-suite/password.key");
+}
+
+QString within(Reach reach)
+{
+    return reach == Reach::MembersOnly ? " AND 用户身份 = '会员'" : "";
+}
+
+} // namespace
+
+Role roleOf(const QString& roleText)
+{
+    static const QHash<QString, Role> roles{
+        {role::manager, Role::Manager},
+        {role::keeper, Role::Keeper},
+        {role::seller, Role::Seller},
+        {role::member, Role::Member},
+    };
+    return roles.value(roleText, Role::Guest);
+}
+
+StoredPassword::StoredPassword(const QString& typed)
+    : hash(db::hashPassword(typed))
+    , sealedCopy(passwordSeal().close(typed))
+{
+}
+
+PasswordUnreadable::PasswordUnreadable()
+    : Error("无法查看该帐号的密码：本机没有保存它时所用的密钥。\n您仍然可以为该帐号设置新密码。")
+{
+}
+
+std::optional<QString> authenticate(db::Database& db, const QString& id, const QString& password)
+{
+    const auto account = db.first("SELECT 用户密码, 用户身份 FROM Admin WHERE 用户ID = ?", {id});
+    const bool matches = db::passwordMatches(account ? std::optional(account->text(0)) : std::nullopt, password);
+    return account && matches ? std::optional(account->text(1)) : std::nullopt;
+}
+
+bool accountExists(db::Database& db, const QString& id)
+{
+    return db.exists("SELECT 用户身份 FROM Admin WHERE 用户ID = ?", {id});
+}
+
+bool setPassword(db::Database& db, const QString& id, const QString& password, Reach reach)
+{
+    const StoredPassword stored(password);
+    const int changed = db.run("UPDATE Admin SET 用户密码 = ?, 密码副本 = ? WHERE 用户ID = ?" + within(reach),
+        {stored.hash, stored.sealedCopy, id});
+    return changed > 0;
+}
+
+std::optional<QString> revealPassword(db::Database& db, const QString& id, Reach reach)
+{
+    const auto sealed = db.text("SELECT 密码副本 FROM Admin WHERE 用户ID = ?" + within(reach), {id});
+    if (!sealed)
+        return std::nullopt;
+    if (auto password = passwordSeal().open(*sealed))
+        return password;
+    throw PasswordUnreadable();
+}
+
+} // namespace book

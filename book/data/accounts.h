@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/db/database.h"
+
+// The table Admin: who may sign in, and as what.
+namespace book {
+
+namespace role {
+inline const QString manager = "经理";
+inline const QString keeper = "仓库管理员";
+inline const QString seller = "售书员";
+inline const QString member = "会员";
+} // namespace role
+
+enum class Role { Guest, Member, Keeper, Seller, Manager };
+
+/// Any text but the four above, compared exactly, is a guest's.
+Role roleOf(const QString& roleText);
+
+/// Which accounts a password command may reach.
+enum class Reach { Everyone, MembersOnly };
+
+/// A password in the two forms that are stored. Making one is slow, so it is done outside transactions.
+struct StoredPassword {
+    explicit StoredPassword(const QString& typed);
+
+    QString hash;
+    QString sealedCopy; ///< empty where sealing failed, so that an old password is never shown as the current one
+};
+
+/// A password cannot be shown: its copy was sealed on another machine, or could not be sealed.
+struct PasswordUnreadable : db::Error {
+    PasswordUnreadable();
+};
+
+/// The account's role, if the password is its own.
+std::optional<QString> authenticate(db::Database& db, const QString& id, const QString& password);
+bool accountExists(db::Database& db, const QString& id);
+/// False if there is no such account.
+bool setPassword(db::Database& db, const QString& id, const QString& password, Reach reach = Reach::Everyone);
+/// The password as it was typed; nothing if there is no such account.
+std::optional<QString> revealPassword(db::Database& db, const QString& id, Reach reach);
+
+} // namespace book

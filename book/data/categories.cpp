@@ -1,0 +1,35 @@
+#include "book/data/categories.h"
+
+namespace book {
+
+QStringList topCategoryNames(db::Database& db)
+{
+    return db.texts("SELECT 图书分类 FROM 图书分类 WHERE 所属父类编号 = 图书分类号 ORDER BY rowid");
+}
+
+QStringList familyNames(db::Database& db, const QString& topId)
+{
+    return db.texts("SELECT 图书分类 FROM 图书分类 WHERE 所属父类编号 = ? ORDER BY rowid", {topId});
+}
+
+bool categoryIdExists(db::Database& db, const QString& id)
+{
+    return db.exists("SELECT 1 FROM 图书分类 WHERE 图书分类号 = ?", {id});
+}
+
+std::optional<QString> categoryIdOf(db::Database& db, const QString& name)
+{
+    return db.text("SELECT 图书分类号 FROM 图书分类 WHERE 图书分类 = ?", {name});
+}
+
+std::optional<QString> topCategoryIdOf(db::Database& db, const QString& name)
+{
+    return db.text("SELECT 图书分类号 FROM 图书分类 WHERE 图书分类 = ? AND 所属父类编号 = 图书分类号", {name});
+}
+
+void addCategory(db::Database& db, const Category& category)
+{
+    db.run("INSERT INTO 图书分类 VALUES (?, ?, ?)", {category.id, category.name, category.parentId});
+}
+
+} // namespace book

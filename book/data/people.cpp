@@ -1,0 +1,90 @@
+#include "book/data/people.h"
+
+#include "book/data/accounts.h"
+#include "book/data/policy.h"
+#include "platform/db/dates.h"
+
+namespace book {
+namespace {
+
+/// The names in which the two profile tables differ.
+struct Register {
+    QString table;
+    QString key;
+    QString unitOrMobile;
+    QString personColumns;
+};
+
+const Register& registerOf(People people)
+{
+    static const Register members{"会员表", "会员卡号", "单位",
+        "会员卡号, 会员等级, 姓名, 性别, 地址, 单位, 电子邮件, 电话, 人生格言, 注册日期"};
+    static const Register staff{"员工表", "员工帐号", "手机",
+        "员工帐号, 用户身份, 姓名, 性别, 地址, 手机, 电子邮件, 电话, 人生格言, 创建日期"};
+    return people == People::Members ? members : staff;
+}
+
+void createAccount(db::Database& db, const QString& id, const QString& role, const QString& insertProfile,
+    const db::Values& profile)
+{
+    const StoredPassword password(id);
+    db::Transaction transaction(db);
+    db.run(insertProfile, profile);
+    db.run("INSERT INTO Admin VALUES (?, ?, ?, ?)", {id, password.hash, role, password.sealedCopy});
+    transaction.commit();
+}
+
+} // namespace
+
+void createMember(db::Database& db, const QString& card, const Profile& profile)
+{
+    const auto& [name, sex, address, unit, email, phone, motto] = profile;
+    createAccount(db, card, role::member, "INSERT INTO 会员表 VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {card, noLevel, name, sex, address, unit, email, phone, motto, db::nowText()});
+}
+
+void createStaff(db::Database& db, const QString& id, const QString& role, const Profile& profile)
+{
+    const auto& [name, sex, address, mobile, email, phone, motto] = profile;
+    createAccount(db, id, role, "INSERT INTO 员工表 VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {id, name, sex, address, mobile, email, phone, motto, db::nowText()});
+}
+
+std::optional<Person> findPerson(db::Database& db, People people, const QString& id)
+{
+    const Register& names = registerOf(people);
+    return db.find<Person>("SELECT " + names.personColumns + " FROM " + names.table
+            + " LEFT JOIN Admin ON 用户ID = " + names.key + " WHERE " + names.key + " = ?",
+        {id});
+}
+
+db::RowList listPeople(db::Database& db, People people)
+{
+    const QString& columns = registerOf(people).personColumns;
+    if (people == People::Members)
+        return {db, {.source = "会员表", .key = {"rowid"}, .order = "rowid", .columns = columns}};
+    return {db, {.source = "员工信息", .key = {"员工帐号"}, .columns = columns}};
+}
+
+bool updateProfile(db::Database& db, People people, const QString& id, const Profile& profile)
+{
+    const Register& names = registerOf(people);
+    const auto& [name, sex, address, unitOrMobile, email, phone, motto] = profile;
+    const int changed = db.run("UPDATE " + names.table + " SET 姓名 = ?, 性别 = ?, 地址 = ?, " + names.unitOrMobile
+            + " = ?, 电子邮件 = ?, 电话 = ?, 人生格言 = ? WHERE " + names.key + " = ?",
+        {name, sex, address, unitOrMobile, email, phone, motto, id});
+    return changed > 0;
+}
+
+bool removePerson(db::Database& db, People people, const QString& id)
+{
+    const Register& names = registerOf(people);
+    db::Transaction transaction(db);
+    if (db.run("DELETE FROM Admin WHERE 用户ID = ?", {id}) == 0
+        || db.run("DELETE FROM " + names.table + " WHERE " + names.key + " = ?", {id}) == 0)
+        return false;
+    transaction.commit();
+    return true;
+}
+
+} // namespace book

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/db/row_list.h"
+
+// Members and staff: a profile row in 会员表 or 员工表 that belongs to the account with the same ID.
+namespace book {
+
+enum class People { Members, Staff };
+
+/// The card under which sales to non-members are recorded.
+inline const QString guestCard = "Guest";
+
+/// What a person can change of a profile.
+struct Profile {
+    QString name;
+    QString sex;
+    QString address;
+    QString unitOrMobile; ///< a member's 单位, a staff member's 手机
+    QString email;
+    QString phone;
+    QString motto;
+};
+
+struct Person {
+    QString id;
+    QString standing; ///< a member's level, a staff member's role
+    Profile profile;
+    QString since;
+};
+
+/// Each writes the profile and the account, both or neither. The password is the ID.
+void createMember(db::Database& db, const QString& card, const Profile& profile);
+void createStaff(db::Database& db, const QString& id, const QString& role, const Profile& profile);
+
+std::optional<Person> findPerson(db::Database& db, People people, const QString& id);
+/// Rows that read as Person, oldest first.
+db::RowList listPeople(db::Database& db, People people);
+/// False if there is no such person.
+bool updateProfile(db::Database& db, People people, const QString& id, const Profile& profile);
+/// Deletes the account and the profile. False, with nothing deleted, if either is missing.
+bool removePerson(db::Database& db, People people, const QString& id);
+
+} // namespace book

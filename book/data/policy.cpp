@@ -1,0 +1,31 @@
+#include "book/data/policy.h"
+
+#include "platform/db/numbers.h"
+
+namespace book {
+
+std::optional<Policy> findPolicy(db::Database& db, const QString& level)
+{
+    return db.find<Policy>("SELECT * FROM 会员政策 WHERE 会员级别 = ?", {level});
+}
+
+void updatePolicy(db::Database& db, const Policy& policy)
+{
+    db.update("UPDATE 会员政策 SET 会员标准 = ?, 打折 = ?, 赠送礼品 = ?, 备注 = ? WHERE 会员级别 = ?",
+        {db::toCount(policy.threshold), db::toNumber(policy.factor), policy.gift, policy.note, policy.level});
+}
+
+std::optional<QString> levelReached(db::Database& db, qint64 totalPaid)
+{
+    std::optional<QString> reached;
+    for (const QString& level : memberLevels) {
+        const auto policy = findPolicy(db, level);
+        if (!policy)
+            throw db::Error::rowMissing();
+        if (totalPaid >= db::toCount(policy->threshold))
+            reached = level;
+    }
+    return reached;
+}
+
+} // namespace book

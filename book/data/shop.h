@@ -1,0 +1,40 @@
+#pragma once
+
+#include "book/data/titles.h"
+#include "platform/db/database.h"
+
+namespace book {
+
+inline constexpr db::Format databaseFormat{0x424F4F4B, 1};
+
+/// The sign-in boxes take no more, so a longer ID or password could never be used.
+inline constexpr int longestCredential = 64;
+
+/// What the windows of one run share. It is made in main and passed by reference.
+struct Shop {
+    explicit Shop(const QString& programFolder);
+
+    static QString databasePath(const QString& programFolder);
+
+    void chooseTitle(const Title& title);
+
+    QString folder;
+    db::Database db;
+
+    // Who is signed in
+    QString UserShenFen; ///< the role; empty while nobody is
+    bool IsLogIn = false;
+    QString UserID; ///< as typed; it outlives a log-off
+
+    // What one step of a stock-in, a sale or a return has chosen for the next
+    QString GYSID;
+    QString GYSName;
+    QString BookID;
+    QString BookDingJia;
+    QString BookName;
+    QString HYCard;
+    QString HYName;
+    QString HYDengJi;
+};
+
+} // namespace book

@@ -1,0 +1,46 @@
+#include "book/data/statistics.h"
+
+#include "book/data/listings.h"
+#include "book/data/postings.h"
+
+namespace book {
+
+Period Period::day(QDate date)
+{
+    return {saleDateText(date)};
+}
+
+Period Period::typed(const QString& year, const QString& month, const QString& day)
+{
+    if (month.isEmpty())
+        return {year + "-%"};
+    return {year + '-' + month + '-' + (day.isEmpty() ? "%" : day + '.')};
+}
+
+db::Listing salesIn(const Period& period)
+{
+    db::Listing sales = listing::salesWithCost;
+    if (period.pattern) {
+        sales.condition = "日期 LIKE ?";
+        sales.parameters = {*period.pattern};
+        sales.order = "+流水号 DESC"; // "+" keeps SQLite from walking all sales to spare itself the sort
+    }
+    return sales;
+}
+
+SalesTotals totalsIn(db::Database& db, const Period& period)
+{
+    // Over all time the sales are summed by title first, so that each purchase price is looked up only once.
+    const QString sales = period.pattern
+        ? "SELECT 图书编号, 数量, CAST(实收金额 * 10000 + 0.5 AS INTEGER) AS 金额 FROM 售书记录 WHERE 日期 LIKE ?"
+        : "SELECT 图书编号, sum(数量) AS 数量, sum(CAST(实收金额 * 10000 + 0.5 AS INTEGER)) AS 金额 "
+          "FROM 售书记录 GROUP BY 图书编号 COLLATE BINARY";
+    const QString sums = "sum(数量) AS 总数量, sum(金额) AS 总金额, "
+                         "sum(金额 - CAST(进价 * 10000 + 0.5 AS INTEGER) * 数量) AS 总盈利";
+    const db::Row totals =
+        db::existing(db.first("SELECT " + sums + " FROM (" + sales + ") LEFT JOIN 图书进价表 USING (图书编号)",
+            period.pattern ? db::Values{*period.pattern} : db::Values{}));
+    return {totals.integer(0), {totals.integer(1)}, {totals.integer(2)}};
+}
+
+} // namespace book

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/db/numbers.h"
+#include "platform/db/row_list.h"
+
+#include <QDate>
+
+namespace book {
+
+/// A stretch of time, as a LIKE pattern on the sale date.
+struct Period {
+    static Period allTime() { return {}; }
+    static Period day(QDate date);
+    /// The texts are used as typed. Without a day it is the month, without both the year.
+    static Period typed(const QString& year, const QString& month, const QString& day);
+
+    std::optional<QString> pattern;
+};
+
+struct SalesTotals {
+    qint64 copies = 0;
+    db::Total amount;
+    db::Total profit; ///< of the sales whose title has a purchase price
+};
+
+db::Listing salesIn(const Period& period);
+SalesTotals totalsIn(db::Database& db, const Period& period);
+
+} // namespace book

@@ -1,0 +1,37 @@
+#include "book/data/suppliers.h"
+
+namespace book {
+namespace {
+
+db::Values valuesOf(const Supplier& supplier)
+{
+    const auto& [id, name, address, web, contact, phone, fax, email, description] = supplier;
+    return {id, name, address, web, contact, phone, fax, email, description};
+}
+
+} // namespace
+
+QStringList supplierIds(db::Database& db)
+{
+    return db.texts("SELECT 供应商编号 FROM 供应商 ORDER BY rowid");
+}
+
+std::optional<Supplier> findSupplier(db::Database& db, const QString& id)
+{
+    return db.find<Supplier>("SELECT * FROM 供应商 WHERE 供应商编号 = ?", {id});
+}
+
+void addSupplier(db::Database& db, const Supplier& supplier)
+{
+    db.run("INSERT INTO 供应商 VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", valuesOf(supplier));
+}
+
+void updateSupplier(db::Database& db, const Supplier& supplier)
+{
+    db.update(
+        "UPDATE 供应商 SET 供应商 = ?2, 地址 = ?3, 网址 = ?4, 联系人 = ?5, 电话 = ?6, 传真 = ?7, 电子邮件 = ?8, "
+        "单位简介 = ?9 WHERE 供应商编号 = ?1",
+        valuesOf(supplier));
+}
+
+} // namespace book

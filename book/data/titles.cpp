@@ -1,0 +1,48 @@
+#include "book/data/titles.h"
+
+#include "platform/db/dates.h"
+#include "platform/db/numbers.h"
+
+namespace book {
+namespace {
+
+db::Values valuesOf(const Title& title)
+{
+    return {title.id, title.categoryId, title.name, title.publisher, title.author, title.published,
+        db::toMoney(title.price), title.edition, title.isbn, title.series, title.keywords, title.summary,
+        db::nowText()};
+}
+
+} // namespace
+
+std::optional<Title> findTitle(db::Database& db, const QString& id)
+{
+    return db.find<Title>("SELECT * FROM Book WHERE 图书编号 = ?", {id});
+}
+
+QStringList titleIdsIn(db::Database& db, const QString& categoryId)
+{
+    return db.texts("SELECT 图书编号 FROM Book WHERE 图书分类号 = ? ORDER BY 图书编号", {categoryId});
+}
+
+std::optional<qint64> stockOf(db::Database& db, const QString& id)
+{
+    const auto row = db.first("SELECT 库存量 FROM Book WHERE 图书编号 = ?", {id});
+    return row ? std::optional(row->integer(0)) : std::nullopt;
+}
+
+void addTitle(db::Database& db, const Title& title)
+{
+    db.run("INSERT INTO Book VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)", valuesOf(title));
+}
+
+bool updateTitle(db::Database& db, const Title& title)
+{
+    const int changed = db.run("UPDATE Book SET 图书分类号 = ?2, 书名 = ?3, 出版社 = ?4, 作者 = ?5, 出版日期 = ?6, "
+                               "定价 = ?7, 版次 = ?8, ISBN = ?9, 丛书 = ?10, 关键词 = ?11, 内容简介 = ?12, "
+                               "入库时间 = ?13 WHERE 图书编号 = ?1",
+        valuesOf(title));
+    return changed > 0;
+}
+
+} // namespace book

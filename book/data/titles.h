@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/db/database.h"
+
+// The table Book: one row a title.
+namespace book {
+
+struct Title {
+    QString id;
+    QString categoryId;
+    QString name;
+    QString publisher;
+    QString author;
+    QString published;
+    QString price;
+    QString edition;
+    QString isbn;
+    QString series;
+    QString keywords;
+    QString summary;
+};
+
+std::optional<Title> findTitle(db::Database& db, const QString& id);
+QStringList titleIdsIn(db::Database& db, const QString& categoryId);
+std::optional<qint64> stockOf(db::Database& db, const QString& id);
+
+/// With a stock of 0.
+void addTitle(db::Database& db, const Title& title);
+/// Leaves the stock alone. False if there is no such title.
+bool updateTitle(db::Database& db, const Title& title);
+
+} // namespace book

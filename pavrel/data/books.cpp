@@ -1,0 +1,117 @@
+#include "pavrel/data/books.h"
+
+#include "platform/db/dates.h"
+#include "platform/db/numbers.h"
+
+namespace pavrel {
+namespace {
+
+db::RowList booksWhere(db::Database& db, const QString& condition, const db::Values& parameters)
+{
+    return {db, {"图书信息", {"rowid"}, condition, parameters, "rowid"}};
+}
+
+const char* columnOf(TextField field)
+{
+    switch (field) {
+    case TextField::Id:
+        return "BOOK_ID";
+    case TextField::Name:
+        return "BOOK_NAME";
+    case TextField::Category:
+        return "BOOK_SORT";
+    case TextField::Price:
+        return "printf('%.15g', BOOK_PRICE)"; // as the grid shows it: 10, not 10.0
+    case TextField::Author:
+        return "BOOK_WRITER";
+    case TextField::Publisher:
+        return "BOOK_CONCERN";
+    }
+    Q_UNREACHABLE();
+}
+
+db::Values valuesOf(const Book& book)
+{
+    const auto price = parsePrice(book.price);
+    if (!price)
+        throw db::Error::valueRefused(book.price);
+    return {book.id, book.name, book.category, book.published, QString::number(*price, 'f', 2).toDouble(),
+        book.author, book.publisher, book.remark, book.registered};
+}
+
+} // namespace
+
+std::optional<double> parsePrice(const QString& text)
+{
+    const auto price = db::parseNumber(QString(text).remove(','));
+    return price && *price >= 0 ? price : std::nullopt;
+}
+
+bool isWholeCents(const QString& price)
+{
+    const qsizetype point = price.indexOf('.');
+    return point < 0 || parsePrice(price) == parsePrice(price.left(point + 3));
+}
+
+QString nextBookId(db::Database& db)
+{
+    return db::existing(db.text("SELECT max((SELECT ifnull(max(CAST(BOOK_ID AS INTEGER)), 0) FROM 图书信息), "
+                                "(SELECT ifnull(max(CAST(BOOK_ID AS INTEGER)), 0) FROM 借阅信息)) + 1"));
+}
+
+std::optional<Book> findBook(db::Database& db, const QString& id)
+{
+    return db.find<Book>("SELECT * FROM 图书信息 WHERE BOOK_ID = ?", {id});
+}
+
+db::RowList allBooks(db::Database& db)
+{
+    return booksWhere(db, {}, {});
+}
+
+db::RowList booksBeginningWith(db::Database& db, TextField field, const QString& keyword)
+{
+    return booksWhere(db, columnOf(field) + QString(" LIKE ?"), {keyword + '%'});
+}
+
+db::RowList booksBetween(db::Database& db, DateField field, QDate from, QDate to)
+{
+    const QString column = field == DateField::Published ? "BOOK_DATE" : "BOOK_CHECK_DATE";
+    return booksWhere(
+        db, column + " BETWEEN ? AND ?", {db::dateText(std::min(from, to)), db::dateText(std::max(from, to))});
+}
+
+QStringList rebuildCategories(db::Database& db)
+{
+    const QString distinct = "SELECT DISTINCT BOOK_SORT FROM 图书信息 WHERE BOOK_SORT IS NOT NULL ORDER BY 1";
+    QStringList categories = db.texts(distinct);
+    // Written only when it differs, so that looking at the books needs neither a write lock nor free disk space.
+    if (!db.exists("SELECT 1 FROM sqlite_schema WHERE name = 'BOOK_SORT'")
+        || db.texts("SELECT BOOK_SORT FROM BOOK_SORT ORDER BY rowid") != categories) {
+        db::Transaction transaction(db);
+        db.runScript("DROP TABLE IF EXISTS BOOK_SORT; CREATE TABLE BOOK_SORT (BOOK_SORT TEXT) STRICT");
+        db.run("INSERT INTO BOOK_SORT " + distinct);
+        transaction.commit();
+    }
+    return categories;
+}
+
+void addBook(db::Database& db, const Book& book)
+{
+    db.run("INSERT INTO 图书信息 VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", valuesOf(book));
+}
+
+void updateBook(db::Database& db, const Book& book)
+{
+    db.update(
+        "UPDATE 图书信息 SET BOOK_NAME = ?2, BOOK_SORT = ?3, BOOK_DATE = ?4, BOOK_PRICE = ?5, BOOK_WRITER = ?6, "
+        "BOOK_CONCERN = ?7, BOOK_REMARK = ?8, BOOK_CHECK_DATE = ?9 WHERE BOOK_ID = ?1",
+        valuesOf(book));
+}
+
+void removeBook(db::Database& db, const QString& id)
+{
+    db.run("DELETE FROM 图书信息 WHERE BOOK_ID = ?", {id});
+}
+
+} // namespace pavrel

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/db/row_list.h"
+
+#include <QDate>
+
+namespace pavrel {
+
+struct Book {
+    QString id;
+    QString name;
+    QString category;
+    QString published;
+    QString price;
+    QString author;
+    QString publisher;
+    QString remark;
+    QString registered;
+};
+
+enum class TextField { Id, Name, Category, Price, Author, Publisher };
+enum class DateField { Published, Registered };
+
+/// The value of a price text; nothing if it is no number, or negative.
+std::optional<double> parsePrice(const QString& text);
+/// Whether only zeros follow the second decimal.
+bool isWholeCents(const QString& price);
+
+/// Above every number that a book or a loan names, so that a new book is never born lent.
+QString nextBookId(db::Database& db);
+std::optional<Book> findBook(db::Database& db, const QString& id);
+
+// Rows that read as Book.
+db::RowList allBooks(db::Database& db);
+/// "%" in the keyword is a wildcard.
+db::RowList booksBeginningWith(db::Database& db, TextField field, const QString& keyword);
+/// Both days included, whichever comes first.
+db::RowList booksBetween(db::Database& db, DateField field, QDate from, QDate to);
+
+/// Brings the table BOOK_SORT up to date and returns its categories.
+QStringList rebuildCategories(db::Database& db);
+
+void addBook(db::Database& db, const Book& book);
+void updateBook(db::Database& db, const Book& book);
+/// A loan of the book stays.
+void removeBook(db::Database& db, const QString& id);
+
+} // namespace pavrel

@@ -1,0 +1,23 @@
+#include "pavrel/data/library.h"
+
+#include <QDir>
+
+namespace pavrel {
+
+Library::Library(const QString& programFolder)
+    : folder(programFolder)
+    , db(databasePath(programFolder), databaseFormat)
+{
+}
+
+QString Library::databasePath(const QString& programFolder)
+{
+    return QDir(programFolder).filePath("library.mdb");
+}
+
+QString Library::defaultPicturePath() const
+{
+    return QDir(folder).filePath("ico/photo.ico");
+}
+
+} // namespace pavrel

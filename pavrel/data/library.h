@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/db/database.h"
+
+namespace pavrel {
+
+inline constexpr db::Format databaseFormat{0x50415652, 1};
+
+/// The boxes for a manager's ID and password take no more.
+inline constexpr int longestCredential = 10;
+/// The boxes for a reader's or a book's number take no more.
+inline constexpr int longestNumber = 10;
+
+/// What the windows of one run share. It is made in main and passed by reference.
+struct Library {
+    explicit Library(const QString& programFolder);
+
+    static QString databasePath(const QString& programFolder);
+    QString defaultPicturePath() const;
+
+    QString folder;
+    db::Database db;
+};
+
+} // namespace pavrel

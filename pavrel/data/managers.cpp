@@ -1,0 +1,53 @@
+#include "pavrel/data/managers.h"
+
+#include "platform/db/passwords.h"
+
+namespace pavrel {
+
+Manager Manager::from(const db::Row& row)
+{
+    return {row.text(0), row.text(1), row.integer(3) != 0, row.integer(4) != 0, row.text(5)};
+}
+
+std::optional<Manager> authenticate(db::Database& db, const QString& id, const QString& password)
+{
+    const auto row = db.first("SELECT * FROM 管理员 WHERE MANAGER_ID = ?", {id});
+    const bool matches = db::passwordMatches(row ? std::optional(row->text(2)) : std::nullopt, password);
+    return row && matches && row->text(0) == id ? std::optional(Manager::from(*row)) : std::nullopt;
+}
+
+db::RowList listManagers(db::Database& db)
+{
+    return {db,
+        {.source = "管理员",
+            .key = {"MANAGER_ID"},
+            .order = "rowid",
+            .columns = "MANAGER_ID, MANAGER_NAME, '******', MANAGER_USER, MANAGER_BOOK, MANAGER_PHOTO"}};
+}
+
+bool managerExists(db::Database& db, const QString& id)
+{
+    return db.exists("SELECT 1 FROM 管理员 WHERE MANAGER_ID = ?", {id});
+}
+
+void addManager(db::Database& db, const Manager& manager, const QString& password)
+{
+    db.run("INSERT INTO 管理员 VALUES (?, ?, ?, ?, ?, ?)",
+        {manager.id, manager.name, db::hashPassword(password), qint64{manager.keepsReaders},
+            qint64{manager.keepsBooks}, manager.photoPath});
+}
+
+void updateManager(db::Database& db, const Manager& manager, const std::optional<QString>& newPassword)
+{
+    const db::Value hash = newPassword ? db::Value(db::hashPassword(*newPassword)) : db::Value();
+    db.update("UPDATE 管理员 SET MANAGER_NAME = ?, MANAGER_PASS = coalesce(?, MANAGER_PASS), MANAGER_PHOTO = ? "
+              "WHERE MANAGER_ID = ?",
+        {manager.name, hash, manager.photoPath, manager.id});
+}
+
+void removeManager(db::Database& db, const QString& id)
+{
+    db.run("DELETE FROM 管理员 WHERE MANAGER_ID = ?", {id});
+}
+
+} // namespace pavrel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/db/row_list.h"
+
+namespace pavrel {
+
+/// The manager who keeps the other managers.
+inline const QString administratorId = "admin";
+
+struct Manager {
+    static Manager from(const db::Row& row);
+
+    QString id;
+    QString name;
+    bool keepsReaders = false;
+    bool keepsBooks = false;
+    QString photoPath;
+};
+
+/// The ID must match exactly; the password's letter case does not count.
+std::optional<Manager> authenticate(db::Database& db, const QString& id, const QString& password);
+/// With a mask of fixed length in place of each password.
+db::RowList listManagers(db::Database& db);
+bool managerExists(db::Database& db, const QString& id);
+
+void addManager(db::Database& db, const Manager& manager, const QString& password);
+/// The rights stay as they were registered. Without a new password the stored one stays too.
+void updateManager(db::Database& db, const Manager& manager, const std::optional<QString>& newPassword);
+void removeManager(db::Database& db, const QString& id);
+
+} // namespace pavrel

@@ -1,0 +1,84 @@
+#include "pavrel/data/readers.h"
+
+#include "pavrel/data/loans.h"
+#include "platform/db/numbers.h"
+
+namespace pavrel {
+namespace {
+
+db::Values valuesOf(const Reader& reader)
+{
+    const auto& [id, name, sex, idCard, phone, address, photoPath, registered] = reader;
+    return {id, name, sex, idCard, phone, address, photoPath, registered};
+}
+
+} // namespace
+
+bool readsAsNumber(const QString& text)
+{
+    return db::parseNumber(QString(text).remove(',')).has_value();
+}
+
+bool isIdCardNumber(const QString& text)
+{
+    return readsAsNumber(text.left(17))
+        && (text.size() == 15 || (text.size() == 18 && QStringView(u"0123456789xX").contains(text.back())));
+}
+
+QString nextReaderId(db::Database& db)
+{
+    return db::existing(db.text("SELECT ifnull(max(CAST(USER_ID AS INTEGER)), 0) + 1 FROM 读者信息"));
+}
+
+std::optional<Reader> findReader(db::Database& db, const QString& id)
+{
+    return db.find<Reader>("SELECT * FROM 读者信息 WHERE USER_ID = ?", {id});
+}
+
+db::RowList searchReaders(db::Database& db, const ReaderCriteria& criteria)
+{
+    QStringList conditions;
+    db::Values parameters;
+    const auto require = [&](const QString& typed, const QString& condition, const QString& value) {
+        if (!typed.isEmpty()) {
+            conditions.append(condition);
+            parameters.emplace_back(value);
+        }
+    };
+    require(criteria.id, "USER_ID = ?", criteria.id.trimmed());
+    require(criteria.name, "USER_NAME LIKE ?", '%' + criteria.name.trimmed() + '%');
+    require(criteria.sex, "USER_SEX = ?", criteria.sex);
+    require(criteria.idCard, "USER_IDENTIFICATION = ?", criteria.idCard.trimmed());
+    require(criteria.phone, "USER_TEL = ?", criteria.phone);
+    require(criteria.address, "USER_ADDRESS LIKE ?", '%' + criteria.address.trimmed() + '%');
+    return {db, {"读者信息", {"rowid"}, conditions.join(" AND "), parameters, "rowid"}};
+}
+
+bool idCardIsTaken(db::Database& db, const Reader& reader)
+{
+    return db.exists(
+        "SELECT 1 FROM 读者信息 WHERE USER_IDENTIFICATION = ? AND USER_ID <> ?", {reader.idCard, reader.id});
+}
+
+void addReader(db::Database& db, const Reader& reader)
+{
+    db.run("INSERT INTO 读者信息 VALUES (?, ?, ?, ?, ?, ?, ?, ?)", valuesOf(reader));
+}
+
+void updateReader(db::Database& db, const Reader& reader)
+{
+    db.update("UPDATE 读者信息 SET USER_NAME = ?2, USER_SEX = ?3, USER_IDENTIFICATION = ?4, USER_TEL = ?5, "
+              "USER_ADDRESS = ?6, USER_PHOTO = ?7, USER_CHECK_DATE = ?8 WHERE USER_ID = ?1",
+        valuesOf(reader));
+}
+
+void removeReader(db::Database& db, const QString& id)
+{
+    db::Transaction transaction(db);
+    if (!loansOf(db, id).empty())
+        throw db::Error("该读者尚有图书未还，请归还后再注销");
+    db.run("DELETE FROM 读者信息 WHERE USER_ID = ?", {id});
+    transaction.commit();
+}
+
+} // namespace pavrel

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/db/row_list.h"
+
+namespace pavrel {
+
+struct Reader {
+    QString id;
+    QString name;
+    QString sex;
+    QString idCard;
+    QString phone;
+    QString address;
+    QString photoPath;
+    QString registered;
+};
+
+/// As typed; an empty text asks for nothing. The name and the address need only be contained.
+struct ReaderCriteria {
+    QString id;
+    QString name;
+    QString sex;
+    QString idCard;
+    QString phone;
+    QString address;
+};
+
+/// Whether the text is a decimal number, with thousands separators or without.
+bool readsAsNumber(const QString& text);
+/// 15 characters, or 18 of which the last may be an X.
+bool isIdCardNumber(const QString& text);
+
+QString nextReaderId(db::Database& db);
+std::optional<Reader> findReader(db::Database& db, const QString& id);
+/// Rows that read as Reader.
+db::RowList searchReaders(db::Database& db, const ReaderCriteria& criteria);
+/// Whether another reader has this reader's ID-card number.
+bool idCardIsTaken(db::Database& db, const Reader& reader);
+
+void addReader(db::Database& db, const Reader& reader);
+void updateReader(db::Database& db, const Reader& reader);
+/// Throws if the reader has a book out.
+void removeReader(db::Database& db, const QString& id);
+
+} // namespace pavrel
