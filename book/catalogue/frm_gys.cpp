@@ -1,0 +1,33 @@
+#include "book/catalogue/frm_gys.h"
+
+#include "book/catalogue/frm_book.h"
+#include "book/catalogue/frm_djgys.h"
+
+namespace book {
+
+FrmGYS::FrmGYS(Shop& shop)
+    : SupplierStep(shop, "FrmGYS", "新书入库   选择供应商")
+{
+    layOut({CmdNewGYS, CmdSelect, CmdUpdate, CmdClose});
+    buttonsNeedingSuppliers.append(&CmdUpdate);
+    onClick(CmdNewGYS, [this, &shop] { continueWith<FrmDJGYS>(shop); });
+    onClick(CmdUpdate, [this] { correct(); });
+}
+
+void FrmGYS::goOn()
+{
+    continueWith<FrmBook>(shop());
+}
+
+void FrmGYS::correct()
+{
+    const std::optional<QString> id = shownId();
+    if (!id)
+        return refuse(ComboDanWei, {"请选择供应商！", "选择供应商"});
+    if (!ask("你确定要修改当前记录吗？", "确认更新") || !check("供应商资料修改", boxes.rules()))
+        return;
+    if (attempt({"更新数据库失败!", "数据库出错"}, [&] { updateSupplier(db(), boxes.entered(*id)); }))
+        inform("供应商资料修改成功！", "供应商资料修改");
+}
+
+} // namespace book

@@ -1,0 +1,49 @@
+#include "book/panels/registration.h"
+
+#include "book/panels/shop_dialog.h"
+
+namespace book {
+
+Registration::Registration(ui::Form& form, Shop& shop, Wording wording)
+    : m_form(form)
+    , m_shop(shop)
+    , m_wording(std::move(wording))
+{
+}
+
+bool Registration::registerMember()
+{
+    return submit({required(profile.unitOrMobile, m_wording.unitOrRoleMissing)},
+        [this] { createMember(m_shop.db, TxtCard.text(), profile.entered()); });
+}
+
+bool Registration::registerStaff(ui::ListBox& role)
+{
+    return submit({required(role, m_wording.unitOrRoleMissing), orElse(profile.unitOrMobile, "无")},
+        [&] { createStaff(m_shop.db, TxtCard.text(), role.text(), profile.entered()); });
+}
+
+bool Registration::submit(const ui::Rules& unitOrRole, const ui::Handler& create)
+{
+    const ui::Rules idAndName{
+        required(TxtCard, m_wording.idMissing), required(profile.name, m_wording.nameMissing)};
+    const ui::Rules address{required(profile.address, m_wording.addressMissing)};
+    if (!m_form.check(m_wording.title, idAndName + unitOrRole + address))
+        return false;
+    profile.fillOptionalBoxes();
+    if (checkUserID(TxtCard.text())) {
+        m_form.refuseText(TxtCard, {m_wording.idTaken, m_wording.title});
+        return false;
+    }
+    return m_form.attempt({m_wording.failure, "注册失败"}, [&] {
+        const ui::WaitCursor wait;
+        create();
+    });
+}
+
+bool Registration::checkUserID(const QString& id)
+{
+    return existenceCheck(m_form, m_shop, m_wording.lookUpFailureTitle, accountExists, id);
+}
+
+} // namespace book
