@@ -1,0 +1,89 @@
+#include "book/workspaces/policy_frames.h"
+
+#include "book/data/postings.h"
+#include "book/workspaces/page.h"
+
+namespace book {
+
+PolicyFrame::PolicyFrame(
+    ui::Form& workspace, Shop& shop, const QString& name, const QString& caption, const QString& factorPrompt)
+    : Group(caption, name)
+    , form(workspace)
+    , shop(shop)
+    , ComboDaZhe("ComboDaZhe", factorPrompt)
+{
+    furnish(*this, {&ComboDengJi, &ComboJinE, &ComboDaZhe, &TxtLiPin, &TxtQT});
+    form.onPick(ComboDengJi, [this] { form.attempt("数据库错误", [this] { showPicked(); }); });
+}
+
+void PolicyFrame::reset()
+{
+    ComboDengJi.offer(memberLevels);
+    offerNumbers(std::nullopt);
+}
+
+void PolicyFrame::showPicked()
+{
+    loadedLevel.reset();
+    const auto policy = findPolicy(shop.db, ComboDengJi.text());
+    if (!policy)
+        return form.warn("数据丢失！请与程序员联系！", "数据库错误");
+    loadedLevel = policy->level;
+    offerNumbers(policy);
+    ComboJinE.setText(policy->threshold);
+    ComboDaZhe.setText(policy->factor);
+    TxtLiPin.setText(policy->gift);
+    TxtQT.setText(policy->note);
+}
+
+PolicyView::PolicyView(ui::Form& workspace, Shop& shop, const QString& name, const QString& caption)
+    : PolicyFrame(workspace, shop, name, caption, "打折比率")
+{
+    ui::lockFields({ComboJinE, ComboDaZhe, TxtLiPin, TxtQT});
+}
+
+void PolicyView::offerNumbers(const std::optional<Policy>& policy)
+{
+    ComboJinE.offer(policy ? QStringList{policy->threshold} : QStringList{});
+    ComboDaZhe.offer(policy ? QStringList{policy->factor} : QStringList{});
+}
+
+PolicyEditor::PolicyEditor(ui::Form& workspace, Shop& shop)
+    : PolicyFrame(workspace, shop, "Frame1", "会员优惠政策", "请选择打折比率")
+{
+    furnish(*this, {&CmdOK});
+    TxtLiPin.setToolTip("没有礼品请留空");
+    form.onClick(CmdOK, [this] { form.attempt("更新错误", [this] { save(); }); });
+}
+
+void PolicyEditor::offerNumbers(const std::optional<Policy>& policy)
+{
+    if (policy) {
+        ComboJinE.offer({"100", "200", "300", "400", "500"});
+        ComboDaZhe.offer({"0.95", "0.9", "0.85", "0.8", "0.75", "0.6", "0.5", "0.3"});
+    } else {
+        ComboJinE.offer(
+            {"100", "150", "200", "250", "300", "350", "400", "450", "500", "600", "700", "800", "900", "1000"});
+        ComboDaZhe.offer({"1.0", "0.95", "0.9", "0.85", "0.8", "0.75", "0.7", "0.65", "0.6", "0.5", "0.3"});
+    }
+}
+
+void PolicyEditor::save()
+{
+    const ui::Rules rules{
+        required(ComboDengJi, "请选择会员级别！"),
+        required(ComboJinE, "请选择该等级金额标准！"),
+        required(ComboDaZhe, "请选择该等级打折比率！"),
+        valid(ComboDaZhe, isFactor, "该等级打折比率制定有误！"),
+        orElse(TxtLiPin, "无"),
+        orElse(TxtQT, "无"),
+    };
+    if (!form.check("会员标准", rules))
+        return;
+    if (ComboDengJi.text() != loadedLevel)
+        return form.warn("该等级的标准尚未载入，请先从列表中选择会员级别！", "更新错误");
+    updatePolicy(shop.db, {ComboDengJi.text(), ComboJinE.text(), ComboDaZhe.text(), TxtLiPin.text(), TxtQT.text()});
+    form.inform("当前等级标准更新成功！", "会员政策");
+}
+
+} // namespace book

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "book/data/policy.h"
+#include "book/data/shop.h"
+#include "platform/ui/form.h"
+
+namespace book {
+
+/// Shows the policy of the level picked from its list.
+class PolicyFrame : public ui::Group {
+    Q_OBJECT
+
+public:
+    /// Back to the prompts. The gift and the note stay.
+    void reset();
+
+protected:
+    PolicyFrame(
+        ui::Form& workspace, Shop& shop, const QString& name, const QString& caption, const QString& factorPrompt);
+
+    /// Fills the two number lists: for the policy just loaded, or for none.
+    virtual void offerNumbers(const std::optional<Policy>& policy) = 0;
+
+    ui::Form& form;
+    Shop& shop;
+    std::optional<QString> loadedLevel;
+    ui::ListBox ComboDengJi{"ComboDengJi", "请选择会员级别"};
+    ui::ListBox ComboJinE{"ComboJinE", "金额"};
+    ui::ListBox ComboDaZhe;
+    ui::TextBox TxtLiPin{"TxtLiPin"};
+    ui::MemoBox TxtQT{"TxtQT", ui::MemoBox::Vertical};
+
+private:
+    void showPicked();
+};
+
+class PolicyView : public PolicyFrame {
+    Q_OBJECT
+
+public:
+    PolicyView(ui::Form& workspace, Shop& shop, const QString& name, const QString& caption);
+
+private:
+    void offerNumbers(const std::optional<Policy>& policy) override;
+};
+
+/// The manager's.
+class PolicyEditor : public PolicyFrame {
+    Q_OBJECT
+
+public:
+    PolicyEditor(ui::Form& workspace, Shop& shop);
+
+private:
+    void offerNumbers(const std::optional<Policy>& policy) override;
+    void save();
+
+    ui::Button CmdOK{"CmdOK", "确定(&K)"};
+};
+
+} // namespace book

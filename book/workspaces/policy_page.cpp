@@ -1,0 +1,22 @@
+#include "book/workspaces/policy_page.h"
+
+namespace book {
+
+PolicyPage::PolicyPage(ui::Form& workspace, Shop& shop, std::unique_ptr<PolicyFrame> policy,
+    const QString& listCaption, db::Listing listing)
+    : Page(workspace, shop)
+    , m_listing(std::move(listing))
+    , m_policy(std::move(policy))
+    , Frame2(listCaption, "Frame2")
+{
+    furnish(Frame2, {&DataGrid4});
+    furnish(*this, {m_policy.get(), &Frame2});
+}
+
+void PolicyPage::load()
+{
+    m_policy->reset();
+    DataGrid4.showRows({shop.db, m_listing});
+}
+
+} // namespace book
