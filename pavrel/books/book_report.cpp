@@ -1,0 +1,172 @@
+#include "pavrel/books/book_report.h"
+
+#include "pavrel/data/books.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextLayout>
+
+namespace pavrel {
+namespace {
+
+constexpr int twipsPerInch = 1440;
+constexpr int twipsPerPoint = 20;
+constexpr int margin = 1440;
+constexpr int reportWidth = 8742;
+constexpr int reportHeaderHeight = 600;
+constexpr int pageHeaderHeight = 420;
+constexpr int detailHeight = 705;
+constexpr int pageFooterHeight = 210;
+constexpr int textSize = 9 * twipsPerPoint;
+constexpr int titleSize = 24 * twipsPerPoint;
+
+/// Dates and numbers are not broken across lines.
+enum Fit { Wrap, OneLine };
+
+struct Span {
+    int left;
+    int width;
+};
+
+struct Column {
+    const char* caption;
+    Span captionSpan;
+    QString Book::*field;
+    Span fieldSpan;
+    Fit fit;
+};
+
+constexpr std::array<Column, 8> columns{{
+    {"图书编号", {0, 765}, &Book::id, {0, 690}, OneLine},
+    {"图书名称", {840, 1035}, &Book::name, {795, 1035}, Wrap},
+    {"图书类别", {1980, 900}, &Book::category, {1920, 915}, Wrap},
+    {"出版日期", {2970, 795}, &Book::published, {2985, 870}, OneLine},
+    {"图书价格", {3855, 855}, &Book::price, {3855, 810}, OneLine},
+    {"图书作者(主编)", {4785, 780}, &Book::author, {4755, 780}, Wrap},
+    {"登记日期", {5670, 780}, &Book::registered, {5685, 705}, OneLine},
+    {"出版社", {6900, 645}, &Book::publisher, {6675, 1830}, Wrap},
+}};
+
+/// Breaks the text into lines of the width, and answers how many there are.
+int breakLines(QTextLayout& layout, int width, double pitch, double baseline)
+{
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition({0, line.lineNumber() * pitch + baseline - line.ascent()});
+    }
+    layout.endLayout();
+    return layout.lineCount();
+}
+
+/// Draws the whole text inside the box, in smaller letters if it must.
+void drawFitted(QPainter& painter, const QString& text, const QRect& box, Fit fit, int size = textSize)
+{
+    constexpr double linePitch = 1.15;
+    constexpr int shrinkStep = 5;
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    wrapping.setUseDesignMetrics(true);
+
+    for (QFont font = QGuiApplication::font();; size -= shrinkStep) {
+        font.setPixelSize(size);
+        QTextLayout layout(text, font);
+        layout.setTextOption(wrapping);
+        const int lines = breakLines(layout, box.width(), size * linePitch, size);
+        if (size <= shrinkStep || lines == 1 || (fit == Wrap && lines * size * linePitch <= box.height()))
+            return layout.draw(&painter, box.topLeft());
+    }
+}
+
+// Letter by letter, with blanks half a letter wide, so that the gaps meet the numbers in any font.
+void drawPageFooter(QPainter& painter, int top, int page, int pages)
+{
+    int left = 6615;
+    for (const QChar letter : QString("第       页共      页")) {
+        drawFitted(painter, letter, {left, top, 2 * textSize, pageFooterHeight}, OneLine);
+        left += letter == ' ' ? textSize / 2 : textSize;
+    }
+    drawFitted(painter, QString::number(page), {6960, top, 315, pageFooterHeight}, OneLine);
+    drawFitted(painter, QString::number(pages), {7875, top, 300, pageFooterHeight}, OneLine);
+}
+
+int rowsBelow(QSize paper, int headerHeight)
+{
+    return std::max(1, (paper.height() - 2 * margin - headerHeight - pageFooterHeight) / detailHeight);
+}
+
+/// How many books the pages before this one hold.
+int booksBefore(QSize paper, int page)
+{
+    const int onFirstPage = rowsBelow(paper, reportHeaderHeight + pageHeaderHeight);
+    return page == 1 ? 0 : onFirstPage + (page - 2) * rowsBelow(paper, pageHeaderHeight);
+}
+
+} // namespace
+
+BookReport::BookReport(std::vector<db::Row> books)
+    : m_books(std::move(books))
+{
+}
+
+int BookReport::pageCount(QSize paper) const
+{
+    int pages = 1;
+    while (booksBefore(paper, pages + 1) < std::ssize(m_books))
+        ++pages;
+    return pages;
+}
+
+void BookReport::paintPage(QPainter& painter, QSize paper, int page) const
+{
+    painter.save();
+    painter.setPen(Qt::black);
+    painter.translate(margin, margin);
+
+    int top = 0;
+    if (page == 1) {
+        drawFitted(painter, "图书信息", {3525, top, 2040, reportHeaderHeight}, OneLine, titleSize);
+        top += reportHeaderHeight;
+    }
+    for (const Column& column : columns)
+        drawFitted(painter, column.caption,
+            {column.captionSpan.left, top, column.captionSpan.width, pageHeaderHeight}, Wrap);
+    top += pageHeaderHeight;
+
+    const int end = std::min(booksBefore(paper, page + 1), static_cast<int>(m_books.size()));
+    for (int index = booksBefore(paper, page); index < end; ++index, top += detailHeight) {
+        const auto book = m_books[index].as<Book>();
+        for (const Column& column : columns)
+            drawFitted(painter, book.*column.field,
+                {column.fieldSpan.left, top, column.fieldSpan.width, detailHeight}, column.fit);
+    }
+    drawPageFooter(painter, paper.height() - 2 * margin - pageFooterHeight, page, pageCount(paper));
+    painter.restore();
+}
+
+bool BookReport::print(QPrinter& printer) const
+{
+    printer.setFullPage(true);
+    // On paper too narrow for the report, everything is made smaller alike.
+    const QSizeF sheet = printer.pageLayout().fullRect(QPageLayout::Inch).size() * twipsPerInch;
+    const double scale = std::min(1.0, sheet.width() / (reportWidth + 2 * margin));
+    const QSize paper = (sheet / scale).toSize();
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    painter.scale(scale * printer.logicalDpiX() / twipsPerInch, scale * printer.logicalDpiY() / twipsPerInch);
+    const QPageRanges wanted = printer.pageRanges();
+    bool isFirst = true;
+    for (int page = 1, pages = pageCount(paper); page <= pages; ++page) {
+        if (!wanted.isEmpty() && !wanted.contains(page))
+            continue;
+        if (!std::exchange(isFirst, false) && !printer.newPage())
+            return false;
+        paintPage(painter, paper, page);
+    }
+    return painter.end() && printer.printerState() != QPrinter::Error;
+}
+
+} // namespace pavrel

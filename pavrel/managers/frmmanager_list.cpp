@@ -1,0 +1,52 @@
+#include "pavrel/managers/frmmanager_list.h"
+
+#include "pavrel/managers/frmmanager_regedit.h"
+
+namespace pavrel {
+
+frmmanager_list::frmmanager_list(Library& library)
+    : Dialog("frmmanager_list", "管理员查询", Centre::OnOwner)
+    , m_library(library)
+    , Image1("Image1", library)
+{
+    setContent(ui::column({
+        ui::row({MSHFlexGrid1, ui::column({Image1, ui::stretch})}),
+        ui::buttonRow({Cmd_Manager_Modify, Cmd_Manager_Del, Cmd_list_exit}),
+    }));
+    MSHFlexGrid1.setPreferredSize(8'400, 3'300);
+
+    on(MSHFlexGrid1, &ui::Grid::rowChosen, [this] { showSelected(); });
+    onClick(Cmd_Manager_Modify, [this] { ui::openDialog<Frmmanager_regedit>(*this, m_library, m_selected); });
+    onClick(Cmd_Manager_Del, [this] { removeSelected(); });
+    setCloseButton(Cmd_list_exit);
+}
+
+void frmmanager_list::reload()
+{
+    MSHFlexGrid1.setFocus();
+    Cmd_Manager_Modify.setEnabled(false);
+    Cmd_Manager_Del.setEnabled(false);
+    Image1.showDefault();
+    MSHFlexGrid1.showRows(
+        listManagers(m_library.db), {"管理员ID", "管理员名", "密码", "读者权限", "图书权限", "相片位置"});
+}
+
+void frmmanager_list::showSelected()
+{
+    m_selected = Manager::from(MSHFlexGrid1.selectedRow());
+    Cmd_Manager_Modify.setEnabled(!m_selected.id.isEmpty());
+    Cmd_Manager_Del.setEnabled(!m_selected.id.isEmpty() && m_selected.id != administratorId);
+    if (!Image1.showFile(m_selected.photoPath))
+        Image1.showDefault();
+}
+
+void frmmanager_list::removeSelected()
+{
+    if (!confirm("确定要删除" + m_selected.id + "吗?", "删除管理员", ui::Icon::Critical))
+        return;
+    removeManager(m_library.db, m_selected.id);
+    warn("删除成功", {});
+    reload();
+}
+
+} // namespace pavrel

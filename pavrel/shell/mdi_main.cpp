@@ -1,0 +1,185 @@
+#include "pavrel/shell/mdi_main.h"
+
+#include "pavrel/books/frmbook_check.h"
+#include "pavrel/books/frmbook_search.h"
+#include "pavrel/lending/frmbook_borrow.h"
+#include "pavrel/managers/frmmanager_list.h"
+#include "pavrel/managers/frmmanager_regedit.h"
+#include "pavrel/panels/messages.h"
+#include "pavrel/readers/frmuser_check.h"
+#include "pavrel/readers/frmuser_search.h"
+#include "pavrel/shell/frmabout.h"
+#include "platform/ui/application.h"
+#include "platform/ui/commands.h"
+#include "platform/ui/launcher.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace pavrel {
+namespace {
+
+enum StatusPanel { ProgramPanel = 1, ManagerPanel, MessagePanel };
+
+} // namespace
+
+MDIMain::MDIMain(Library& library, const Manager& manager)
+    : FrameWindow("MDIMain", "岫云Pavrel", "StatusBar1", MessagePanel)
+    , m_library(library)
+{
+    addCommands();
+    applyRights(manager);
+    status().setPanel(ProgramPanel, "Pavrel");
+    status().setPanel(ManagerPanel, "当前管理员:" + manager.name);
+}
+
+// It cannot be moved, so it stays maximised.
+void MDIMain::changeEvent(QEvent* event)
+{
+    FrameWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && windowState() == Qt::WindowNoState)
+                showMaximized();
+        });
+}
+
+void MDIMain::closeEvent(QCloseEvent* event)
+{
+    if (confirmQuit())
+        FrameWindow::closeEvent(event);
+    else
+        event->ignore();
+}
+
+void MDIMain::addCommands()
+{
+    const auto registerReaders = [this] { ui::openDialog<frmuser_check>(*this, m_library); };
+    const auto findReaders = [this] { showQuery<frmuser_search>(); };
+    const auto registerBooks = [this] { ui::openDialog<frmbook_check>(*this, m_library); };
+    const auto findBooks = [this] { showQuery<frmbook_search>(); };
+    const auto lendBooks = [this] { openLending(); };
+    const auto addMenu = [this](const QString& name, const QString& caption, const ui::Commands& commands) {
+        menuBar()->addMenu(ui::makeMenu(*this, name, caption, commands));
+    };
+
+    addMenu(
+        "numfile", "文件(&F)", {{"numfile(0)", "备份数据库"}, {"numfile(1)", "导出"}, {"numfile(2)", "打印设置"}});
+    addMenu("mnu_manager", "管理员信息(&M)",
+        {
+            {"mnu_manager_reg", "管理员注册", [this] { ui::openDialog<Frmmanager_regedit>(*this, m_library); }},
+            {"mnu_manager_edit", "管理员查询", [this] { ui::openDialog<frmmanager_list>(*this, m_library); }},
+        });
+    addMenu("mnu_user_info", "读者信息(&U)",
+        {
+            {"mnu_user_check", "读者登记", registerReaders},
+            {"mnu_user_modify", "读者修改", [this] { editReader(); }},
+            {"mnu_user_search", "读者查询", findReaders},
+        });
+    addMenu("mnu_book_info", "图书信息(&B)",
+        {
+            {"mnu_book_check", "图书登记", registerBooks},
+            {"mnu_book_modify", "图书修改", [this] { editBook(); }},
+            {"mnu_book_search", "图书查询", findBooks},
+            {"mnu_book_borrow", "图书借阅/归还", lendBooks},
+        });
+    addMenu("mnutools", "工具(&T)", {{"mnucalc", "计算器", [this] { startCalculator(); }}});
+    const ui::Commands withoutItems{
+        {"mnu_relogin", "重新登录(&R)", [this] { signInAgain(); }},
+        {"mnu_about", "关于(&A)", [this] { ui::openDialog<Frmabout>(*this); }},
+        {"mnuhelp", "帮助(&H)"},
+        {"mnu_exit", "退出(&E)", [] { ui::endProgram(); }},
+    };
+    for (const ui::Command& command : withoutItems)
+        menuBar()->addAction(ui::makeAction(*this, command));
+
+    addToolBar(ui::makeToolBar(*this,
+        {
+            {"读者登记", "userregedit", {}, "person-add", registerReaders},
+            {"读者一览", "usersearch", {}, "people", findReaders},
+            {"图书登记", "bookregedit", {}, "book-add", registerBooks},
+            {"图书一览", "booksearch", {}, "books", findBooks},
+            {"借阅/归还", "bookborrow", {}, "lend", lendBooks},
+        }));
+}
+
+void MDIMain::applyRights(const Manager& manager)
+{
+    const auto allow = [this](bool allowed, const QStringList& names) {
+        for (const QString& name : names) {
+            auto* menu = findChild<QMenu*>(name);
+            (menu ? menu->menuAction() : findChild<QAction*>(name))->setEnabled(allowed);
+        }
+    };
+    allow(false, {"numfile(0)", "numfile(1)", "numfile(2)"});
+    allow(manager.id == administratorId, {"mnu_manager_reg", "mnu_manager_edit"});
+    allow(manager.keepsReaders, {"mnu_user_info", "userregedit", "usersearch"});
+    allow(manager.keepsBooks, {"mnu_book_info", "bookregedit", "booksearch", "bookborrow"});
+}
+
+template <class Query>
+void MDIMain::showQuery()
+{
+    if (auto* open = findChild<Query*>(); open && !open->parentWidget()->isHidden())
+        return bringToFront(*open);
+    auto query = std::make_unique<Query>(m_library);
+    connect(query.get(), &Query::statusChanged, this, &MDIMain::showStatus);
+    connect(query.get(), &Query::closed, this, [this] { showStatus({}); });
+    addChild(std::move(query), OpensMaximised);
+}
+
+void MDIMain::editReader()
+{
+    const QString id = ui::askText(this, "请输入读者编号", "读者信息修改");
+    if (id.isEmpty())
+        return;
+    if (const auto reader = findReader(m_library.db, id))
+        ui::openDialog<frmuser_check>(*this, m_library, reader);
+    else
+        ui::showMessage(this, plain("该读者不存在"));
+}
+
+void MDIMain::editBook()
+{
+    const QString id = ui::askText(this, "请输入图书编号", "图书信息修改");
+    if (id.isEmpty())
+        return;
+    if (const auto book = findBook(m_library.db, id))
+        ui::openDialog<frmbook_check>(*this, m_library, book);
+    else
+        ui::showMessage(this, plain("该图书不存在"));
+}
+
+void MDIMain::openLending()
+{
+    auto lending = std::make_unique<frmbook_borrow>(m_library);
+    connect(lending.get(), &frmbook_borrow::readerFound, this, [this] { showStatus({}); });
+    ui::runDialogs(*this, std::move(lending));
+    showStatus({});
+}
+
+void MDIMain::startCalculator()
+{
+    if (!ui::startCalculator())
+        ui::showMessage(this, critical("无法打开计算器！"));
+}
+
+void MDIMain::signInAgain()
+{
+    if (confirmQuit())
+        emit signInRequested();
+}
+
+bool MDIMain::confirmQuit()
+{
+    return ui::showMessage(this, plain("确认要退出本系统吗?"), ui::Buttons::OkCancel);
+}
+
+void MDIMain::showStatus(const QString& text)
+{
+    status().setPanel(MessagePanel, text);
+}
+
+} // namespace pavrel
