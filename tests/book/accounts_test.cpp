@@ -1,0 +1,166 @@
+#include "tests/support/fixtures.h"
+
+#include <QStandardPaths>
+
+namespace test {
+namespace {
+
+class AccountsTest : public ShopTest {
+protected:
+    void submit(const QString& typed)
+    {
+        user.type(typed);
+        user.press("Alt+D");
+    }
+
+    void seesPasswordChanged() { user.seesInfo("用户密码修改成功！请牢记！", "更改密码"); }
+};
+
+TEST_F(AccountsTest, TheManagerCreatesStaffWhoThenSignIn)
+{
+    signIn("admin");
+    user.choose("MAdminM_newUser");
+    submit("m1\t新人");
+    user.sees("请选择员工的身份！", "创建员工帐号");
+    user.press("Down", 2);
+    user.press("Alt+D");
+    user.sees("请填写员工的地址！", "创建员工帐号");
+    EXPECT_EQ(user.texts({"TxtUDanWei", "TxtUMail"}), "无|");
+    submit("南街");
+    user.sees("这个员工帐号已经被注册！请另选一个！", "创建员工帐号");
+
+    refuse("INSERT ON Admin");
+    submit("K2");
+    user.sees("注册失败，操作数据库发生错误！", "注册失败");
+    EXPECT_EQ(sql("SELECT count(*) FROM 员工表"), "3");
+    refuse({});
+    user.press("Alt+D");
+    user.seesPart("员工的帐号和密码就是你填写的员工帐号！", "注册成功", Icon::Question);
+    EXPECT_EQ(user.texts({"TxtCard", "TxtUName", "ComboShenFen"}), "||仓库管理员");
+    user.press("Tab", 2);
+    EXPECT_EQ(user.focus(), "OptionMan");
+
+    user.press("Esc");
+    logOff();
+    signIn("K2", "k2");
+    user.choose("ziliao");
+    EXPECT_EQ(user.property("FrmAdminMemo", "windowTitle"), "仓库管理员资料维护");
+    EXPECT_EQ(user.texts({"TxtUName", "TxtUDiZhi", "TxtShouJi"}), "新人|南街|无");
+}
+
+TEST_F(AccountsTest, AMemberChangesThePasswordWhichTheSellerThenSeesAndSets)
+{
+    signIn("seller");
+    user.choose("regme");
+    submit("M2\t王五\t工厂\t西街");
+    user.seesPart("会员的帐号和密码就是你填写的会员卡号！", "注册成功", Icon::Question);
+    user.press("Esc");
+    logOff();
+
+    signIn("M2", "M2");
+    user.choose("MMemberM_passwd");
+    submit("M2\tTop-Secret\ttop-secret");
+    user.sees("密码输入不一致，请重试！", "更改密码");
+    submit("wrong\tx\tx");
+    user.sees("用户密码验证错误！你无权修改密码！", "密码错误");
+    user.click("TxtPasswd");
+    submit("m2\tTop-Secret\tTop-Secret");
+    seesPasswordChanged();
+    user.press("Esc");
+    logOff();
+
+    signIn("seller");
+    user.choose("MBSM_chgPasswd");
+    user.type("M2\t");
+    EXPECT_EQ(user.text("TxtPasswd"), "Top-Secret");
+    submit("\tSecond-One\tSecond-One");
+    seesPasswordChanged();
+    user.press("Esc");
+    logOff();
+    signIn("M2", "Second-One");
+    EXPECT_EQ(user.window(), "FrmMain");
+
+    QFile bytes(book::Shop::databasePath(folder.path()));
+    ASSERT_TRUE(bytes.open(QIODevice::ReadOnly));
+    const QByteArray content = bytes.readAll().toLower();
+    EXPECT_FALSE(content.contains("top-secret") || content.contains("second-one"));
+}
+
+TEST_F(AccountsTest, ASellerNeitherSeesNorSetsAStaffPassword)
+{
+    signIn("seller");
+    user.choose("MBSM_chgPasswd");
+    user.type("M1\t\tx\tx");
+    sql("UPDATE Admin SET 用户身份 = '经理' WHERE 用户ID = 'M1'");
+    const QString before = everything();
+    user.press("Alt+D");
+    user.sees("该会员不存在！无法修改密码！", "密码错误");
+    EXPECT_EQ(everything(), before);
+
+    user.fill({{"TxtPasswd", "left over"}, {"TxtUserID", "admin"}});
+    user.press("Tab");
+    user.seesInfo("该会员帐号不存在！", "更改会员密码");
+    EXPECT_EQ(user.text("TxtPasswd"), "");
+    user.press("Tab");
+    user.declines("该会员帐号不存在！", "更改会员密码", Icon::Information);
+    EXPECT_EQ(user.window(), "FrmMain");
+}
+
+TEST_F(AccountsTest, WithoutTheKeyAPasswordCannotBeSeenButCanBeSet)
+{
+    ASSERT_TRUE(
+        QFile::remove(QStandardPaths::locate(QStandardPaths::GenericDataLocation, "book-suite/password.key")));
+    signIn("admin");
+    user.choose("MAdminM_chgPasswd");
+    user.type("seller\t");
+    user.seesPart("无法查看该帐号的密码", "打开数据库出错");
+    user.fill({{"TxtNewPasswd", QString(70, 'x')}, {"TxtNewPasswdC", QString(64, 'x')}});
+    user.press("Alt+D");
+    seesPasswordChanged();
+    user.click("TxtPasswd");
+    EXPECT_EQ(user.text("TxtPasswd"), QString(64, 'x'));
+}
+
+TEST_F(AccountsTest, AnOwnProfileIsSavedButNotItsKeyLevelOrDate)
+{
+    signIn("m1");
+    user.choose("ziliao");
+    EXPECT_EQ(user.texts({"TxtCard", "TxtDJ", "TxtUDanWei"}), "M1|★☆☆☆☆|学校");
+    user.fill({{"TxtUDianHua", ""}, {"TxtUDanWei", ""}});
+    user.press("Alt+D");
+    user.sees("请填写你所在单位！", "个人资料");
+    submit("医院");
+    user.seesInfo("个人资料修改成功！", "个人资料");
+    EXPECT_EQ(sql("SELECT * FROM 会员表 WHERE 会员卡号 = 'M1'"),
+        "M1|★☆☆☆☆|李四|女|东街|医院|无|无|无|2021-02-03 04:05:06");
+
+    sql("DELETE FROM 会员表");
+    user.press("Alt+D");
+    user.sees("操作失败，操作数据库发生错误！", "操作失败");
+    user.press("Esc");
+    user.choose("ziliao");
+    user.sees("用户身份验证错！请重新登陆！", "会员资料");
+}
+
+TEST_F(AccountsTest, AnotherProfileIsLoadedOnLeavingTheAccountBox)
+{
+    signIn("admin");
+    user.choose("MAdminM_modify");
+    user.type("seller\t");
+    EXPECT_EQ(user.texts({"TxtUName", "TxtUDanWei"}), "店员|138");
+    user.fill("TxtUDanWei", "");
+    user.press("Alt+D");
+    user.seesInfo("员工资料修改成功！", "修改成功");
+    EXPECT_EQ(sql("SELECT 性别, 手机 FROM 员工表 WHERE 员工帐号 = 'seller'"), "女|无");
+
+    sql("DELETE FROM 员工表 WHERE 员工帐号 = 'seller'");
+    user.press("Alt+D");
+    user.sees("该员工帐号不存在！无法修改！", "修改员工资料");
+    user.press("Tab");
+    user.seesInfo("该员工帐号不存在！", "更改员工资料");
+    EXPECT_EQ(user.text("TxtUName"), "");
+    EXPECT_EQ(user.property("OptionMan", "checked"), true);
+}
+
+} // namespace
+} // namespace test

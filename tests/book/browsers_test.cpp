@@ -1,0 +1,144 @@
+#include "tests/support/fixtures.h"
+
+namespace test {
+namespace {
+
+class BrowsersTest : public ShopTest {
+protected:
+    /// The name shown, between "<" and ">" for the directions that are open.
+    QString position()
+    {
+        return (user.isEnabled("CmdUp") && user.isEnabled("CmdFirst") ? "<" : "") + user.text("TxtName")
+            + (user.isEnabled("CmdNext") && user.isEnabled("CmdLast") ? ">" : "");
+    }
+};
+
+TEST_F(BrowsersTest, ButtonsAreDisabledOnlyByAStepPastTheEnd)
+{
+    signIn("admin");
+    user.choose("zhanghao");
+    EXPECT_EQ(position(), "经理>");
+    for (const auto& [button, expected] :
+        {std::pair{"CmdNext", "<库管>"}, {"CmdNext", "<店员>"}, {"CmdNext", "<店员"}, {"CmdUp", "<库管>"},
+            {"CmdUp", "<经理>"}, {"CmdUp", "经理>"}, {"CmdLast", "<店员"}, {"CmdFirst", "经理>"}}) {
+        user.click(button);
+        EXPECT_EQ(position(), expected) << button;
+    }
+}
+
+TEST_F(BrowsersTest, StaffAreCorrectedAndDeletedButNeverAManager)
+{
+    signIn("admin");
+    user.choose("zhanghao");
+    user.click("CmdDelete");
+    user.sees("你正在执行非法操作！不能删除经理帐号！", "删除错误");
+    user.click("CmdNext");
+    user.fill({{"TxtDanWei", ""}, {"TxtDianHua", ""}});
+    user.click("CmdUpdate");
+    user.seesInfo("当前记录修改成功！", "员工信息");
+    EXPECT_EQ(
+        sql("SELECT 手机, 电话, 创建日期 FROM 员工表 WHERE 员工帐号 = 'keeper'"), "未知|无|2020-01-02 03:04:05");
+
+    refuse("DELETE ON 员工表");
+    const QString before = everything();
+    user.click("CmdDelete");
+    user.agrees("你确定要删除该员工帐号吗？", "信息管理");
+    user.seesPart("refused", "数据库错误");
+    EXPECT_EQ(everything(), before);
+
+    refuse({});
+    user.click("CmdNext");
+    user.click("CmdDelete");
+    user.agrees("你确定要删除该员工帐号吗？", "信息管理");
+    EXPECT_EQ(position(), "经理>");
+    EXPECT_EQ(
+        sql("SELECT 1 FROM Admin WHERE 用户ID = 'keeper' UNION SELECT 1 FROM 员工表 WHERE 员工帐号 = 'keeper'"),
+        "");
+    user.click("CmdNew");
+    EXPECT_EQ(user.window(), "FrmNewUser");
+}
+
+TEST_F(BrowsersTest, AMemberStaysUnlessNothingSpeaksAgainstTheDeletion)
+{
+    const auto deleteLast = [this] {
+        user.click("CmdLast");
+        user.click("CmdDelete");
+    };
+    sql("INSERT INTO 售书记录 VALUES ('B1', 1, 'M1', 1, 5, '2020-1-1.', '无', NULL)");
+    signIn("seller");
+    user.choose("HuiYuan");
+    user.click("CmdDelete");
+    user.sees("该帐号是游客帐号，不能删除！", "不可删除");
+    deleteLast();
+    user.sees("该会员有购书记录，不可以删除！", "不可删除");
+
+    sql("ALTER TABLE 售书记录 RENAME TO lost");
+    deleteLast();
+    user.seesPart("检索失败！", "检索错误");
+    EXPECT_EQ(position(), "Guest>");
+
+    file->runScript("DELETE FROM lost; ALTER TABLE lost RENAME TO 售书记录; DELETE FROM Admin WHERE 用户ID = 'M1'");
+    deleteLast();
+    user.agrees("你确定要删除该会员帐号吗？", "信息管理");
+    user.sees("会员帐号不存在！无法删除！", "删除帐号");
+    EXPECT_EQ(sql("SELECT count(*) FROM 会员表"), "2");
+}
+
+TEST_F(BrowsersTest, AKeeperOnlyLooksAtMembers)
+{
+    signIn("keeper");
+    user.choose("HuiYuan");
+    EXPECT_FALSE(user.isEnabled("CmdNew") || user.isEnabled("CmdUpdate") || user.isEnabled("CmdDelete"));
+    user.press("Esc");
+
+    sql("DELETE FROM 会员表");
+    for (const auto& [id, next] : {std::pair{"keeper", "FrmMain"}, {"seller", "FrmRegMe"}}) {
+        logOff();
+        signIn(id);
+        user.choose("HuiYuan");
+        user.seesInfo("当前没有会员信息！", "会员信息");
+        EXPECT_EQ(user.window(), next);
+    }
+}
+
+TEST_F(BrowsersTest, AMemberCanAddFeedbackAndChangeNone)
+{
+    signIn("M1");
+    user.choose("info");
+    user.seesInfo("当前没有客户反馈信息！", "客户反馈");
+    EXPECT_EQ(user.texts({"CmdNew", "TxtShenFen"}), "确定|会员");
+    user.type("甲\t\t\t\t\t好");
+    user.click("CmdNew");
+    user.seesInfo("感谢你的意见或建议！", "信息反馈");
+    user.fill("TxtName", "乙");
+    EXPECT_EQ(position(), "<甲");
+    EXPECT_EQ(user.texts({"CmdNew", "TxtInfo"}), "添加|好");
+    EXPECT_FALSE(user.isEnabled("CmdUpdate") || user.isEnabled("CmdDelete"));
+}
+
+TEST_F(BrowsersTest, IdenticalMessagesAreChangedAndDeletedOneAtATime)
+{
+    const auto deleteShown = [this] {
+        user.click("CmdDelete");
+        user.agrees("你确定要删除该留言吗？", "信息管理");
+    };
+    sql("INSERT INTO 反馈信息 (姓名, 身份, 反馈信息) VALUES ('甲', '会员', '好'), ('甲', '会员', '好'), ('丙', '会员', '好')");
+    signIn("admin");
+    user.choose("MAdminI_guanLi");
+    user.click("CmdNext");
+    user.fill("TxtName", "乙");
+    user.click("CmdUpdate");
+    user.seesInfo("当前记录修改成功！", "信息反馈");
+    EXPECT_EQ(sql("SELECT 姓名, 身份, 性别 FROM 反馈信息"), "甲|会员|;乙|经理|女;丙|会员|");
+
+    deleteShown();
+    EXPECT_EQ(position(), "<丙>");
+    deleteShown();
+    EXPECT_EQ(position(), "<甲");
+    deleteShown();
+    user.seesInfo("当前没有客户反馈信息！", "客户反馈");
+    EXPECT_EQ(user.text("CmdNew"), "确定");
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,182 @@
+#include "tests/support/fixtures.h"
+
+namespace test {
+namespace {
+
+class SalesTest : public ShopTest {
+protected:
+    SalesTest() { addCatalogue(); }
+
+    void accept(const QString& typed)
+    {
+        user.type(typed);
+        user.press("Alt+D");
+    }
+
+    void beginSale(const QString& title, const QString& card)
+    {
+        user.press("Ctrl+M");
+        accept(title);
+        accept(card);
+    }
+
+    void confirm() { user.agrees("确定入帐吗?", "确认入帐"); }
+};
+
+TEST_F(SalesTest, AMembersSaleByKeyboardLowersTheStockAndSetsTheLevel)
+{
+    sql("UPDATE Book SET 库存量 = 12");
+    signIn("seller");
+    beginSale("b1", "m1");
+    user.type("12\t");
+    EXPECT_EQ(user.texts({"TxtShuMing", "TxtHYXingMing", "TxtYouHui", "TxtJinE"}), "红楼梦|李四|0.95|226.86");
+    accept(".9");
+    confirm();
+    user.seesInfo("恭喜您,交易成功!", "交易成功");
+
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(sql("SELECT * FROM 售书记录"),
+        QString("B1|12|M1|0.9|214.92|%1-%2-%3.|无|1").arg(today.year()).arg(today.month()).arg(today.day()));
+    EXPECT_EQ(
+        sql("SELECT 库存量, 会员等级 FROM Book, 会员表 WHERE 图书编号 = 'B1' AND 会员卡号 = 'M1'"), "0|★★☆☆☆");
+    user.choose("MBSL_TJ");
+    EXPECT_EQ(user.texts({"TxtNUM", "TxtMoney"}), "12|214.92");
+}
+
+TEST_F(SalesTest, WhatTheBoxesNameAtTheEndIsWhatIsSold)
+{
+    signIn("seller");
+    user.press("Ctrl+M");
+    accept("");
+    user.sees("请填写图书编号！", "图书销售");
+    accept("B9");
+    user.sees("该图书编号不存在!", "图书销售");
+    user.type("B2\t");
+    user.fill("TxtBianHao", "B1");
+    user.press("Alt+D");
+
+    accept("M9");
+    user.sees("该会员帐号不存在！", "选择会员");
+    user.type("M1\t");
+    EXPECT_EQ(user.texts({"TxtDengJi", "TxtUName"}), "★☆☆☆☆|李四");
+    user.fill("TxtCard", "");
+    user.press("Alt+D");
+
+    accept("1\t1\t15"); // the typed amount replaces the proposal
+    confirm();
+    user.seesInfo("恭喜您,交易成功!", "交易成功");
+    EXPECT_EQ(sql("SELECT 图书编号, 会员卡号, 实收金额 FROM 售书记录"), "B1|Guest|15");
+}
+
+TEST_F(SalesTest, TheChecksRunInOrderAndLeaveTheFocusAtTheFault)
+{
+    signIn("seller");
+    beginSale("B1", "");
+    for (const auto& [quantity, factor, message, title, box] : std::vector<std::array<const char*, 5>>{
+             {"", "", "请输入交易的数量!", "填写数量", "TxtShuLiang"},
+             {"11", "", "该类图书库存量不足,请与仓库管理员联系!", "库存不足", "TxtShuLiang"},
+             {"10", "", "请输入交易的实际折扣率!", "填写折扣", "TxtZheKou"},
+             {"10", "0", "实际折扣率填写错误!请在 0 与 1 之间选择.", "填写折扣", "TxtZheKou"},
+             {"10", "1", "请输入交易的实际金额!", "填写金额", "TxtSJJinE"},
+         }) {
+        user.fill({{"TxtShuLiang", quantity}, {"TxtZheKou", factor}, {"TxtSJJinE", ""}});
+        user.press("Alt+D");
+        user.sees(message, title);
+        EXPECT_EQ(user.focus(), box);
+    }
+    accept("199");
+    user.declines("确定入帐吗?", "确认入帐");
+    EXPECT_EQ(user.focus(), "CmdOK");
+    EXPECT_EQ(sql("SELECT count(*) FROM 售书记录"), "0");
+}
+
+TEST_F(SalesTest, WhatChangesDuringTheConfirmationFailsTheSale)
+{
+    sql("DELETE FROM 会员政策 WHERE 会员级别 = '★☆☆☆☆'");
+    signIn("seller");
+    beginSale("B1", "M1");
+    user.sees("会员政策数据丢失,请与经理联系!", "检索错误");
+    accept("5\t1");
+    confirm();
+    user.sees("检查会员是否应升级时操作失败！", "图书销售");
+
+    user.press("Alt+D");
+    sql("UPDATE Book SET 库存量 = 4");
+    confirm();
+    user.seesPart("库存不足", "操作数据库出错 交易失败");
+
+    user.fill("TxtShuLiang", "4");
+    user.press("Alt+D");
+    sql("DELETE FROM Book");
+    confirm();
+    user.sees("图书资料丢失，请与仓库管理员联系！", "交易失败");
+    EXPECT_EQ(sql("SELECT count(*) FROM 售书记录"), "0");
+}
+
+TEST_F(SalesTest, AReturnByKeyboardNeedsADeliveryAndEnoughStock)
+{
+    signIn("keeper");
+    user.choose("MCangGuanB_tuiHuo");
+    user.type("s1");
+    user.press("Alt+G");
+    accept("B2");
+    user.sees("所选供应商没有该品种的相关进书记录！", "没有进货记录");
+    accept("B1");
+    EXPECT_EQ(user.texts({"TxtGYS", "TxtBook", "TxtJinJia"}), "北方书局|红楼梦|12");
+    accept("11");
+    user.sees("库存不足，没有足够的图书可以退回！", "库存不足");
+    accept("003");
+    user.sees("请填写退货原因.", "办理退货");
+    refuse("UPDATE ON Book");
+    accept("破损");
+    confirm();
+    user.sees("更新数据库失败!无法完成退货操作!", "更新失败");
+    refuse({});
+    user.press("Return");
+    confirm();
+    user.seesInfo("本次退货操作成功!", "操作成功");
+
+    EXPECT_EQ(sql("SELECT 供应商编号, 图书编号, 进价, 退货数量, 金额, 退货原因, 备注 FROM 退货记录"),
+        "S1|B1|12|3|36|破损|无");
+    user.choose("MCGT_tuiHuo");
+    EXPECT_EQ(user.column("DataGrid1", "供应商") + user.column("DataGrid1", "总金额"), "北方书局36");
+    user.press("Esc");
+    user.choose("MCGB_KuCun");
+    EXPECT_EQ(user.column("DataGrid1", "库存量"), "7|0");
+}
+
+TEST_F(SalesTest, TheAnalysisSumsExactlyThePeriodTyped)
+{
+    sql("INSERT INTO 售书记录 SELECT column1, column2, 'Guest', 1, column3, column4, '无', NULL FROM (VALUES "
+        "('B1', 1, 0.1, '2020-1-1.'), ('B1', 2, 40.2, '2020-1-15.'), ('B2', 3, 60, '2020-10-1.'), ('B1', 1, 20, '2021-1-1.'))");
+    signIn("admin");
+    user.choose("MAdminT_year");
+    const auto totals = [this] { return user.texts({"TxtNUM", "TxtMoney", "TxtYingLi"}); };
+    const auto analyse = [this](const QString& year, const QString& month, const QString& day) {
+        user.fill({{"TxtYear", year}, {"TxtMonth", month}, {"TxtDay", day}});
+        user.press("Alt+G");
+    };
+    for (const auto& [year, month, day, expected, rows] : std::vector<std::array<const char*, 5>>{
+             {"2020", "", "", "6|100.3|4.3", "3|2|1"}, // B2 has no purchase price, and adds no profit
+             {"2020", "1", "", "3|40.3|4.3", "2|1"},
+             {"2020", "1", "1", "1|0.1|-11.9", "1"},
+         }) {
+        analyse(year, month, day);
+        EXPECT_EQ(totals(), expected);
+        EXPECT_EQ(user.column("DataGrid1", "流水号"), rows);
+    }
+    analyse("2020", "", "1");
+    user.sees("统计时段填写错误，无法进行统计！", "统计分析");
+    analyse("2020", "01", "");
+    user.seesInfo("该时段没有销售记录，或日期填写错误！", "没有记录");
+    EXPECT_EQ(totals(), "0|0|0");
+    user.press("Alt+F");
+    EXPECT_EQ(totals(), "7|120.3|12.3");
+
+    user.press("Esc");
+    user.choose("MAdminT_Sell");
+    EXPECT_EQ(user.column("DataGrid1", "书名") + user.column("DataGrid1", "总金额"), "红楼梦|呐喊60.3|60");
+}
+
+} // namespace
+} // namespace test

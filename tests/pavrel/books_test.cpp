@@ -1,0 +1,121 @@
+#include "tests/support/fixtures.h"
+
+namespace test {
+namespace {
+
+class BooksTest : public LibraryTest {
+protected:
+    BooksTest()
+    {
+        addStock();
+        signIn();
+    }
+
+    QString listed() { return user.column("MSHFlexGrid1", "图书编号"); }
+
+    static void setDate(const QString& picker, QDate date)
+    {
+        actOnGui([=] { User::find(picker).setProperty("date", date); });
+    }
+};
+
+TEST_F(BooksTest, ABookIsCheckedAndNumberedPastEveryLoan)
+{
+    sql("INSERT INTO 借阅信息 VALUES ('1', '9', '2020-02-02')");
+    user.choose("bookregedit");
+    user.type("诗经\t诗\n");
+    user.seesPlain("请输入图书价格");
+    user.type("x\t佚名\t古籍社");
+    setDate("DTPicker1", QDate::currentDate());
+    user.press("Return");
+    user.seesPlain("出版日期错误");
+    setDate("DTPicker1", QDate(2000, 1, 2));
+
+    for (const auto& [price, message] :
+        {std::pair{"x", "图书价格有误，请输入正确的价格"}, {"-1", "图书价格有误，请输入正确的价格"},
+            {"1.234", "图书价格只保留两位小数"}, {"1.2300", "登记日期错误"}}) {
+        user.fill({{"txt_book(4)", price}, {"txt_book(8)", "昨天"}});
+        user.press("Return");
+        user.seesPlain(message);
+    }
+    user.type("2020-3-4\n");
+    user.seesPlain("添加成功");
+    EXPECT_EQ(
+        sql("SELECT * FROM 图书信息 WHERE BOOK_ID = '10'"), "10|诗经|诗|2000-01-02|1.23|佚名|古籍社||2020-03-04");
+    EXPECT_EQ(user.texts({"txt_book(0)", "txt_book(1)", "DTPicker1"}), "11||1900-01-01");
+}
+
+TEST_F(BooksTest, EveryOptionAndTheTreeSearch)
+{
+    sql("DROP TABLE BOOK_SORT");
+    user.choose("booksearch");
+    EXPECT_EQ(user.items("TreeView1"), "所有|小说|小说史|数学");
+    EXPECT_EQ(sql("SELECT * FROM BOOK_SORT"), "小说;小说史;数学");
+    user.press("Return");
+    user.seesPlain("请输入关键字");
+    user.type("红?\n");
+    user.seesPlain("请选择查询选项");
+    user.press("Down");
+    user.press("Return");
+    user.seesPlain("通配符请用%表示");
+
+    for (const auto& [option, keyword, found] : std::vector<std::array<const char*, 3>>{{"图书编号", "4", "4"},
+             {"图书名称", "%小说", "3"}, {"图书类别", "数", "4|5"}, {"价格范围", "1", "1|2|3"},
+             {"价格范围", "10.", "2"}, {"作者", "雪", ""}, {"出版社", "人文", "1|2"}}) {
+        user.pick("Combo1", option);
+        user.fill("Text1", keyword);
+        user.press("Return");
+        EXPECT_EQ(listed(), found) << option;
+    }
+    setDate("DTPicker1", QDate(2010, 10, 10));
+    setDate("DTPicker2", QDate(2020, 1, 2));
+    for (const auto& [option, found] : {std::pair{"出版日期", "4|5"}, {"登记日期", "1|2"}}) {
+        user.pick("Combo1", option);
+        user.press("Alt+S");
+        EXPECT_EQ(listed(), found) << option;
+    }
+    user.clickRow("TreeView1", 1);
+    EXPECT_EQ(listed() + user.text("StatusBar1(3)"), "1|2|3共有图书3本满足条件");
+    user.press("Up");
+    EXPECT_EQ(listed(), "1|2|3|4|5");
+}
+
+TEST_F(BooksTest, ABookIsEditedFromTheGridAndALentOneDeletedAfterTwoQuestions)
+{
+    sql("INSERT INTO 借阅信息 VALUES ('1', '2', '2020-02-02')");
+    user.choose("booksearch");
+    user.doubleClickRow("MSHFlexGrid1", 0);
+    EXPECT_EQ(user.texts({"txt_book(4)", "txt_book(7)", "DTPicker1"}), "10||1996-01-01");
+    user.type("石头记\n");
+    EXPECT_TRUE(user.column("MSHFlexGrid1", "图书名称").startsWith("石头记|红楼梦"));
+
+    EXPECT_FALSE(user.isEnabled("Cmd_Book_del"));
+    user.clickRow("MSHFlexGrid1", 1);
+    user.click("Cmd_Book_del");
+    user.agrees("此图书尚末归还，确认要删除吗\n\n确认 删除\n否   取消", "图书删除", Icon::Information);
+    user.agrees("确认真的要删除该图书吗", "删除", Icon::Critical);
+    user.seesPlain("删除成功");
+    EXPECT_EQ(listed(), "1|3|4|5");
+    EXPECT_EQ(sql("SELECT count(*) FROM 借阅信息"), "1");
+}
+
+TEST_F(BooksTest, TheCurrentListingIsPreviewedAndPrintedToAFile)
+{
+    sql("WITH RECURSIVE n(i) AS (VALUES (10) UNION ALL SELECT i + 1 FROM n WHERE i < 44) "
+        "INSERT INTO 图书信息 SELECT i, '题', '数学', '2000-01-01', 1, '人', '社', '', '2020-01-01' FROM n");
+    user.choose("booksearch");
+    user.clickRow("TreeView1", 3); // 37 books: two full pages and one more
+    user.click("Cmd_Book_print");
+    EXPECT_EQ(user.property("page", "maximum"), 3);
+
+    sql("DELETE FROM 图书信息");
+    user.press("Alt+P");
+    actOnGui([this] { User::find("filename").setProperty("text", folder.filePath("list.pdf")); });
+    user.press("Return");
+    QFile pdf(folder.filePath("list.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.readAll().count("/Type /Page\n"), 3);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,106 @@
+#include "tests/support/fixtures.h"
+
+namespace test {
+namespace {
+
+class LendingTest : public LibraryTest {
+protected:
+    LendingTest()
+    {
+        addStock();
+        signIn();
+        user.choose("bookborrow");
+    }
+
+    void lend(const QString& first, const QString& second, const QString& third)
+    {
+        user.fill({{"txt_bookid(1)", first}, {"txt_bookid(2)", second}, {"txt_bookid(3)", third}});
+        user.click("Cmdjieyue");
+    }
+
+    QString loans() { return sql("SELECT USER_ID, BOOK_ID FROM 借阅信息"); }
+    QString returnBoxes() { return user.texts({"txt_bookid(4)", "txt_bookid(5)", "txt_bookid(6)"}); }
+};
+
+TEST_F(LendingTest, AReaderGetsThreeBooksAndReturnsExactlyTheTickedCopy)
+{
+    user.type("1\n");
+    EXPECT_EQ(user.text("lbl_msg(0)"), "该读者已借阅数量=0");
+    user.type("1\t2");
+    user.click("Cmdjieyue");
+    user.seesPlain("OK");
+
+    user.clickTab("SSTab1", 0);
+    user.fill("txt_bookid(3)", "3"); // beside two copies of one title
+    user.click("Cmdjieyue");
+    user.seesPlain("OK");
+    EXPECT_EQ(returnBoxes(), "红楼梦|红楼梦|一部书名长过十个字的小说史");
+    EXPECT_EQ(user.focus(), "Cmdguihuan");
+
+    user.clickTab("SSTab1", 0);
+    user.click("cmdjy_clear");
+    lend("4", "", "");
+    user.seesPlain("该读者的借阅数量已满，请归还后再借");
+
+    user.click("Cmdjy_search");
+    user.click("Check1(1)");
+    user.click("Check1(3)");
+    user.click("Cmdguihuan");
+    EXPECT_EQ(loans(), "1|1;1|3");
+    EXPECT_EQ(returnBoxes(), "红楼梦||一部书名长过十个字的小说史");
+}
+
+TEST_F(LendingTest, OneFaultLendsNothing)
+{
+    sql("INSERT INTO 借阅信息 VALUES ('2', '5', '2020-02-02')");
+    user.type("1 \n");
+    user.seesPlain("读者编号不存在，请重新输入");
+    lend("1", "", "1");
+    user.seesPlain("请不要重复借阅图书");
+    lend("5", "1", "9");
+    user.sees("图书编号错误，请重新输入", "Pavrel", Icon::Critical);
+    EXPECT_EQ(user.focus(), "txt_bookid(3)");
+    lend("1", "5", "2");
+    user.seesPlain("该图书已借阅，请选择其它图书");
+    EXPECT_EQ(user.focus(), "txt_bookid(2)");
+    lend("1", "2", "");
+    user.seesPlain("读者编号不存在，请重新输入");
+
+    user.type("1");
+    refuse("INSERT ON 借阅信息 WHEN new.BOOK_ID = '2'");
+    user.click("Cmdjieyue");
+    user.seesPart("refused", "Pavrel", Icon::Critical);
+    EXPECT_EQ(loans(), "2|5");
+}
+
+TEST_F(LendingTest, SlotsThatAreNoLongerThisReadersLoansReturnNothing)
+{
+    sql("INSERT INTO 借阅信息 VALUES ('1', '1', '2020-02-02'), ('1', '4', '2020-02-02'), ('2', '2', '2020-02-02')");
+    user.clickTab("SSTab1", 1);
+    user.fill("txt_userid(1)", "1");
+    user.press("Return");
+    sql("DELETE FROM 借阅信息 WHERE BOOK_ID = '4'");
+    user.click("Cmdguihuan");
+    EXPECT_EQ(returnBoxes(), "红楼梦||");
+
+    user.fill("txt_userid(1)", "2");
+    user.click("Cmdguihuan");
+    EXPECT_EQ(loans(), "1|1;2|2");
+    EXPECT_EQ(user.text("lbl_msg(1)"), "该读者已借阅数量=1");
+}
+
+TEST_F(LendingTest, TheLoanOfADeletedBookIsReturnedFromTheList)
+{
+    sql("INSERT INTO 借阅信息 VALUES ('1', '1', '2020-02-02'), ('1', '77', '2020-03-03')");
+    user.type("1\n");
+    EXPECT_EQ(user.texts({"txt_bookid(1)", "txt_bookid(2)", "lbl_lenddate(2)"}), "红楼梦|77|2020-03-03");
+    user.clickTab("SSTab1", 2);
+    EXPECT_EQ(user.column("MSHFlexGrid1", "图书名称"), "红楼梦|");
+    user.doubleClickRow("MSHFlexGrid1", 1);
+    EXPECT_EQ(returnBoxes(), "77||");
+    user.click("Cmdguihuan");
+    EXPECT_EQ(loans(), "1|1");
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,120 @@
+#include "pavrel/data/readers.h"
+#include "tests/support/fixtures.h"
+
+namespace test {
+namespace {
+
+class ReadersTest : public LibraryTest {
+protected:
+    ReadersTest()
+    {
+        addStock();
+        signIn();
+    }
+};
+
+TEST(IdCards, HaveFifteenOrEighteenCharacters)
+{
+    for (const char* number : {"110101900101123", "110101199001011234", "11010119900101123x"})
+        EXPECT_TRUE(pavrel::isIdCardNumber(number)) << number;
+    for (const char* number :
+        {"", "1101019001011234", "11010119900101123", "11010119900101123Y", "11010190010112X"})
+        EXPECT_FALSE(pavrel::isIdCardNumber(number)) << number;
+}
+
+TEST_F(ReadersTest, AReaderNeedsARealPhotoWhichIsNotPassedOnToTheNext)
+{
+    sql("UPDATE 读者信息 SET USER_ID = USER_ID + 8");
+    user.choose("userregedit");
+    EXPECT_EQ(user.text("txt_user(0)"), "11");
+    user.type("王五\t\t110101199001011234\t13a\t南街\n");
+    user.seesPlain("请输入正确的电话号码");
+    user.type("135\n");
+    user.seesPlain("请添加读者相片");
+    choosePhoto("Image1", makePhoto("icon.ico"));
+    user.press("Return");
+    user.seesPlain("请添加读者相片");
+
+    choosePhoto("Image1", makePhoto("new.bmp"));
+    const QString noPicture = pavrel::Library::databasePath(folder.path());
+    choosePhoto("Image1", noPicture);
+    user.sees("相片加载错误,请检查路径" + noPicture, "Pavrel", Icon::Critical);
+    user.press("Return");
+    user.sees("身份证号是唯一的而它已存在", "Pavrel", Icon::Critical);
+    user.type("110101900101123\n");
+    user.seesPlain("添加成功");
+    EXPECT_EQ(sql("SELECT * FROM 读者信息 WHERE USER_ID = '11'"),
+        "11|王五|男|110101900101123|135|南街|" + folder.filePath("new.bmp") + '|'
+            + QDate::currentDate().toString(Qt::ISODate));
+
+    EXPECT_EQ(user.text("txt_user(0)"), "12");
+    user.type("赵六\t\t110101900101124\t136\t北街\n");
+    user.seesPlain("请添加读者相片");
+}
+
+TEST_F(ReadersTest, CriteriaAreCombinedAndNoMatchResets)
+{
+    user.choose("usersearch");
+    for (const auto& [box, text, found] : std::vector<std::array<const char*, 3>>{{"txt_user(0)", " 2 ", "李四"},
+             {"txt_user(1)", "三", "张三"}, {"Combo1", "女", "李四"}, {"txt_user(3)", "11010119900101123x", "李四"},
+             {"txt_user(4)", "1390", "张三"}, {"txt_user(5)", "市", "张三|李四"}}) {
+        user.press("Alt+C");
+        user.fill(box, text);
+        user.press("Return");
+        EXPECT_EQ(user.column("MSHFlexGrid1", "读者姓名"), found) << box;
+    }
+    EXPECT_EQ(user.text("StatusBar1(3)"), "共有2条满足条件");
+
+    user.fill("txt_user(1)", "张*");
+    user.press("Return");
+    user.seesPlain("通配符请使用%");
+    user.fill({{"txt_user(1)", "张"}, {"Combo1", "女"}});
+    user.press("Return");
+    user.seesPlain("没有匹配的查询信息，请重新输入");
+    EXPECT_EQ(user.texts({"txt_user(1)", "Combo1"}) + user.column("MSHFlexGrid1", "读者姓名"), "|");
+}
+
+TEST_F(ReadersTest, AnEditKeepsTheCriteriaAndOnlyAnotherChildResetsThem)
+{
+    user.choose("usersearch");
+    user.type("2\n");
+    user.clickRow("MSHFlexGrid1", 0);
+    user.press("Alt+M");
+    user.type("李思\n");
+    EXPECT_EQ(user.column("MSHFlexGrid1", "读者姓名") + user.column("MSHFlexGrid1", "登记日期"), "李思2020-01-03");
+
+    user.choose("booksearch");
+    user.choose("usersearch");
+    EXPECT_EQ(user.text("txt_user(0)") + user.column("MSHFlexGrid1", "读者姓名"), "");
+}
+
+TEST_F(ReadersTest, EditingByNumberOpensEvenWithoutThePhoto)
+{
+    user.choose("mnu_user_modify");
+    user.type("01\n");
+    user.seesPlain("该读者不存在");
+    QFile::remove(folder.filePath("reader.jpg"));
+    user.choose("mnu_user_modify");
+    user.type("1\n");
+    user.seesPart("相片加载错误,请检查路径", "Pavrel", Icon::Critical);
+    EXPECT_EQ(user.texts({"txt_user(1)", "lbl_CHECK_DATE"}), "张三|2020-01-02");
+}
+
+TEST_F(ReadersTest, AReaderIsDeletedOnlyWithNoBookOut)
+{
+    sql("INSERT INTO 借阅信息 VALUES ('1', '1', '2020-02-02'), ('1', '2', '2020-02-02')");
+    user.choose("usersearch");
+    user.press("Return");
+    EXPECT_FALSE(user.isEnabled("Cmd_Udel"));
+    user.clickRow("MSHFlexGrid1", 0);
+    user.press("Alt+D");
+    user.sees("该读者尚有2本书未还，请归还后再注销", "读者注销");
+    user.clickRow("MSHFlexGrid1", 1);
+    user.press("Alt+D");
+    user.agrees("确认要删除读者编号为2的信息吗?", "删除", Icon::Critical);
+    user.seesPlain("删除成功");
+    EXPECT_EQ(user.column("MSHFlexGrid1", "读者编号"), "1");
+}
+
+} // namespace
+} // namespace test

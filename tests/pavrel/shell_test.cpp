@@ -1,0 +1,136 @@
+#include "tests/support/fixtures.h"
+
+#include <QThread>
+
+namespace test {
+namespace {
+
+class LibraryShellTest : public LibraryTest {
+protected:
+    void signInAgain(const QString& id, const QString& password)
+    {
+        user.press("Alt+R");
+        user.seesPlain("确认要退出本系统吗?");
+        signIn(id, password);
+    }
+
+    void registerManager(const QString& id, const QString& right)
+    {
+        user.choose("mnu_manager_reg");
+        user.type(id + "\t名" + id + "\tpw\tpw");
+        user.click(right);
+        user.press("Alt+O");
+    }
+};
+
+TEST_F(LibraryShellTest, TheSplashGivesWayToTheSignInWhichMindsTheIdsCase)
+{
+    start();
+    EXPECT_EQ(user.window(), "frmstartup");
+    for (int tries = 0; tries < 200 && user.window() != "frmLogin"; ++tries)
+        QThread::msleep(50);
+    user.press("Return");
+    user.seesPlain("请输入管理员ID");
+    user.type("ADMIN\tADMIN\n");
+    user.sees("无效的管理员ID密码，请重试!", "登录", Icon::Critical);
+    user.type("admin\n");
+    EXPECT_EQ(user.text("StatusBar1(2)"), "当前管理员:管理员");
+}
+
+TEST_F(LibraryShellTest, WithoutItsDatabaseItSaysSoAndOpensNothing)
+{
+    QFile::remove(pavrel::Library::databasePath(folder.path()));
+    start();
+    user.seesPart("找不到数据库文件", "Pavrel", Icon::Critical);
+    EXPECT_EQ(user.window(), "");
+}
+
+TEST_F(LibraryShellTest, TheCloseBoxAsksButTheExitCommandDoesNot)
+{
+    signIn();
+    user.closeWindow();
+    user.declines("确认要退出本系统吗?", "Pavrel", Icon::NoIcon);
+    user.choose("mnu_about");
+    EXPECT_EQ(user.text("Lblver"), "Ver:1.0");
+    user.closeWindow();
+
+    // A query window's own 退出(&E) has the same key as the menu's, and wins every time.
+    for (const char* query : {"usersearch", "booksearch", "usersearch"}) {
+        user.choose(query);
+        user.press("Alt+E");
+        EXPECT_FALSE(user.isVisible("MSHFlexGrid1"));
+        EXPECT_EQ(user.text("StatusBar1(3)"), "");
+    }
+    EXPECT_FALSE(programHasEnded());
+    user.press("Alt+E");
+    EXPECT_TRUE(programHasEnded());
+}
+
+TEST_F(LibraryShellTest, AManagerReachesOnlyWhatTheirRightGives)
+{
+    signIn();
+    registerManager("Admin", "Chk_Muser");
+    user.seesPlain("该管理员ID已存在，请重新输入");
+    user.press("Alt+E");
+    for (const auto& [id, right] : {std::pair{"r", "Chk_Muser"}, {"b", "Chk_Mbook"}}) {
+        registerManager(id, right);
+        user.seesPlain("添加成功");
+    }
+
+    for (const auto& [id, closedMenu] : {std::pair{"r", "Alt+B"}, {"b", "Alt+U"}}) {
+        signInAgain(id, "PW");
+        EXPECT_EQ(user.text("StatusBar1(2)"), QString("当前管理员:名") + id);
+        for (const char* command :
+            {"mnu_user_check", "mnu_user_modify", "mnu_user_search", "userregedit", "usersearch"})
+            EXPECT_EQ(user.canChoose(command), *id == 'r') << command;
+        for (const char* command :
+            {"mnu_book_modify", "mnu_book_borrow", "bookregedit", "booksearch", "bookborrow"})
+            EXPECT_EQ(user.canChoose(command), *id == 'b') << command;
+        EXPECT_FALSE(user.canChoose("mnu_manager_reg") || user.canChoose("mnu_manager_edit"));
+        user.press(closedMenu);
+        user.press("Return");
+        EXPECT_EQ(user.window(), "MDIMain");
+    }
+}
+
+TEST_F(LibraryShellTest, EditingAManagerKeepsAnUntouchedPassword)
+{
+    signIn();
+    registerManager("r", "Chk_Muser");
+    user.seesPlain("添加成功");
+    const QString hash = sql("SELECT MANAGER_PASS FROM 管理员 WHERE MANAGER_ID = 'r'");
+    user.choose("mnu_manager_edit");
+    EXPECT_EQ(user.column("MSHFlexGrid1", "密码"), "******|******");
+
+    user.clickRow("MSHFlexGrid1", 1);
+    user.press("Alt+M");
+    user.fill("Txt_Mname", "新名");
+    choosePhoto("image_Mphoto", makePhoto("r.bmp"));
+    user.press("Alt+O");
+    user.seesPlain("添加成功");
+    EXPECT_EQ(
+        sql("SELECT * FROM 管理员 WHERE MANAGER_ID = 'r'"), "r|新名|" + hash + "|1|0|" + folder.filePath("r.bmp"));
+
+    user.clickRow("MSHFlexGrid1", 0);
+    EXPECT_FALSE(user.isEnabled("Cmd_Manager_Del"));
+    user.press("Alt+M");
+    user.type("\tnew\n");
+    user.seesPlain("密码与复核密码不匹配，请重新输入");
+    user.type("\tnew\n");
+    user.seesPlain("添加成功");
+
+    QFile::remove(folder.filePath("r.bmp"));
+    user.clickRow("MSHFlexGrid1", 1);
+    user.sees("相片加载错误,请检查路径" + folder.filePath("r.bmp"), "Pavrel", Icon::Critical);
+    user.press("Alt+D");
+    user.agrees("确定要删除r吗?", "删除管理员", Icon::Critical);
+    user.sees("删除成功", "Pavrel");
+    EXPECT_EQ(user.column("MSHFlexGrid1", "管理员ID"), "admin");
+
+    user.press("Alt+E");
+    signInAgain("admin", "new");
+    EXPECT_EQ(user.window(), "MDIMain");
+}
+
+} // namespace
+} // namespace test

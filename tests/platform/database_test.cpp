@@ -1,0 +1,83 @@
+#include "platform/db/row_list.h"
+#include "tests/support/fixtures.h"
+
+namespace test {
+namespace {
+
+using DatabaseTest = ShopTest;
+
+QString failureOf(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const db::Error& error) {
+        return error.description();
+    }
+    return {};
+}
+
+TEST_F(DatabaseTest, ForeignFilesAreRefusedAndLeftAlone)
+{
+    const QString path = folder.filePath("other");
+    db::Database other(path, book::databaseFormat);
+    EXPECT_TRUE(failureOf([&] { other.connect(); }).startsWith("找不到数据库文件"));
+    EXPECT_FALSE(QFile::exists(path));
+
+    for (const QByteArray& content : {QByteArray(), QByteArray(4096, 'x')}) {
+        QFile foreign(path);
+        ASSERT_TRUE(foreign.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+        foreign.write(content);
+        EXPECT_TRUE(failureOf([&] { other.run("CREATE TABLE t (x)"); }).startsWith("该文件不是本程序的数据库"));
+        foreign.seek(0);
+        EXPECT_EQ(foreign.readAll(), content);
+    }
+
+    db::Database newer(book::Shop::databasePath(folder.path()), {book::databaseFormat.applicationId, 2});
+    EXPECT_THROW(newer.connect(), db::Error);
+}
+
+TEST_F(DatabaseTest, WritesAreDurableAndAReaderCannotWrite)
+{
+    EXPECT_EQ(sql("SELECT * FROM pragma_synchronous, pragma_journal_mode"), "3|delete");
+    db::Database reader = file->readOnly();
+    EXPECT_TRUE(reader.exists("SELECT 1 FROM Admin"));
+    EXPECT_THROW(reader.run("DELETE FROM Admin"), db::Error);
+}
+
+TEST(RowKeys, GiveBackWhatWasPacked)
+{
+    const std::vector<qint64> numbers{9, 8, 7, 5, 100, 101, 102, 50, 3, 4};
+    db::RowKeys packed;
+    for (const qint64 number : numbers)
+        packed.append(number);
+    ASSERT_EQ(packed.size(), std::ssize(numbers));
+    for (int index = 0; index < packed.size(); ++index)
+        EXPECT_EQ(packed.at(index), db::Values{numbers[index]});
+
+    db::RowKeys pairs(2);
+    for (const char* text : {"甲", "", "b", "乙丙"})
+        pairs.append(text);
+    EXPECT_EQ(pairs.size(), 2);
+    EXPECT_EQ(pairs.at(0), (db::Values{"甲", ""}));
+    EXPECT_EQ(pairs.at(1), (db::Values{"b", "乙丙"}));
+}
+
+TEST_F(DatabaseTest, ARowListHoldsNoLockAndFetchesLate)
+{
+    addCatalogue();
+    db::Database reader = file->readOnly();
+    const db::RowList titles(
+        reader, {.source = "Book", .key = {"图书编号"}, .order = "1", .columns = "书名, 定价"});
+    EXPECT_EQ(titles.columnNames(), QStringList({"书名", "定价"}));
+
+    sql("UPDATE Book SET 书名 = '石头记' WHERE 图书编号 = 'B1'");
+    sql("DELETE FROM Book WHERE 图书编号 = 'B2'");
+    EXPECT_EQ(titles.size(), 2);
+    EXPECT_EQ(titles.read(0).text(0), "石头记");
+    EXPECT_TRUE(titles.read(1).isEmpty());
+    EXPECT_EQ(titles.readAll().size(), 1U);
+    EXPECT_EQ(file->run("DELETE FROM Book"), 1);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "book/data/shop.h"
+#include "pavrel/data/library.h"
+#include "tests/support/user.h"
+
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+namespace test {
+
+/// A program folder with a real database, which the test reads and changes through a connection of its own.
+class ProgramTest : public testing::Test {
+protected:
+    /// Fields joined by "|", rows by ";".
+    QString sql(const QString& query, const db::Values& parameters = {});
+    /// Every row of every table.
+    QString everything();
+    /// Makes a write fail, such as "INSERT ON Book", until the next call.
+    void refuse(const QString& write);
+
+    /// Puts a program of this name on the PATH. It leaves its arguments in the file whose path is returned.
+    QString installTool(const QString& name);
+    static void removeAllTools();
+
+    /// Fails the test if a message box is still open.
+    void TearDown() override;
+
+    QTemporaryDir folder;
+    std::optional<db::Database> file;
+    User user;
+    std::shared_ptr<void> program; ///< destroyed on the program's thread
+};
+
+/// The shop, with the accounts keeper, seller and M1 (a member), whose passwords are "admin" like the manager's.
+class ShopTest : public ProgramTest {
+protected:
+    ShopTest();
+
+    /// The suppliers S1 and S2, the category 文学 with its child 小说, and two titles in it: B1, with ten copies
+    /// that S1 delivered at 12, and B2 with none.
+    void addCatalogue();
+    void start();
+    /// Starts the program if it does not run yet.
+    void signIn(const QString& id, const QString& password = "admin");
+    void logOff();
+};
+
+class LibraryTest : public ProgramTest {
+protected:
+    LibraryTest();
+
+    /// The readers 1 and 2 with a photo, and the books 1 to 5, of which 1 and 2 have the same title.
+    void addStock();
+    /// Writes a picture file and returns its path.
+    QString makePhoto(const QString& name);
+    /// Clicks the picture and answers the file picker.
+    void choosePhoto(const QString& picture, const QString& path);
+    void start();
+    void signIn(const QString& id = "admin", const QString& password = "admin");
+};
+
+} // namespace test
