@@ -43,7 +43,7 @@ void place(QWidget& control, const Box& box, QPoint origin)
     QRect rect(ui::pixels(box.left), ui::pixels(box.top), ui::pixels(box.width), ui::pixels(box.height));
     // A label's box is that of its letters; our font needs room above and below them.
     if (qobject_cast<QLabel*>(&control))
-        rect.adjust(0, -ui::pixels(60), 0, ui::pixels(30));
+        rect.adjust(0, -ui::pixels(45), 0, ui::pixels(45));
     control.setGeometry(rect.translated(origin));
 }
 

@@ -94,6 +94,9 @@ void Grid::fitColumns()
             const int row = sample == sampledRows - 1 ? count - 1 : sample;
             width = std::max(width, itemDelegate()->sizeHint(cell, m_model->index(row, column)).width());
         }
+        // A number that is cut short misleads, so there is room for longer ones further down.
+        if (const db::Row* first = rows().peek(0); first && first->isNumber(column))
+            width = std::max(width, pixels(750));
         setColumnWidth(column, std::min(width, widest) + padding);
     }
 }

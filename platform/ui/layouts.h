@@ -16,14 +16,13 @@ inline constexpr Stretch stretch;
 
 /// A control, a nested layout, the text of a label, or `stretch`.
 struct Item {
-    // NOLINTBEGIN(google-explicit-constructor): the conversions are what makes the lists readable.
+    // Implicit on purpose: the conversions are what makes the lists readable.
     Item(QWidget& widget);
     Item(QWidget* widget);
     Item(QLayout* layout);
     Item(const QString& label);
     Item(const char* label);
     Item(Stretch);
-    // NOLINTEND(google-explicit-constructor)
 
     std::variant<Stretch, QWidget*, QLayout*, QString> content;
 };

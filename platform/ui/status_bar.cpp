@@ -28,10 +28,11 @@ StatusBar::StatusBar(const QString& name, int textPanels)
     for (Label** panel : {&m_capsLock, &m_numLock, &m_date, &m_time}) {
         *panel = addPanel();
         (*panel)->setAlignment(Qt::AlignCenter);
-        (*panel)->setMinimumWidth(pixels(800));
     }
     m_capsLock->setText("CAPS");
     m_numLock->setText("NUM");
+    for (Label* lockKey : {m_capsLock, m_numLock})
+        lockKey->setMinimumWidth(pixels(750)); // wide enough for bold, so that the panels stand still
 
     // Polled, because the lock keys also change while another program has the keyboard.
     auto* timer = new QTimer(this);
@@ -48,8 +49,12 @@ void StatusBar::setPanel(int panel, const QString& text)
 Label* StatusBar::addPanel(int stretch)
 {
     auto* panel = new Label(objectName() + '(' + QString::number(m_panels.size() + 1) + ')');
-    panel->setFrameStyle(QFrame::StyledPanel);
     panel->setContentsMargins(pixels(90), 0, pixels(90), 0);
+    if (!m_panels.isEmpty()) {
+        auto* line = new QFrame;
+        line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+        addPermanentWidget(line);
+    }
     addPermanentWidget(panel, stretch);
     m_panels.append(panel);
     return panel;
