@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QProxyStyle>
 
 namespace ui {
 namespace {
@@ -10,6 +11,28 @@ namespace {
 constexpr double designPoints = 9;
 constexpr double designTwips = 180;
 constexpr double smallestLegiblePoints = 10.5;
+
+/// Fusion, with "*" for a hidden letter and without pictures on the stock buttons.
+class Style : public QProxyStyle {
+public:
+    Style()
+        : QProxyStyle("Fusion")
+    {
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+        QStyleHintReturn* returnData) const override
+    {
+        switch (hint) {
+        case SH_LineEdit_PasswordCharacter:
+            return '*';
+        case SH_DialogButtonBox_ButtonsHaveIcons:
+            return 0;
+        default:
+            return QProxyStyle::styleHint(hint, option, widget, returnData);
+        }
+    }
+};
 
 double twipsPerPixel()
 {
@@ -23,7 +46,7 @@ Application::Application(int& argc, char** argv, const QString& name)
 {
     setApplicationName(name);
     setQuitOnLastWindowClosed(false); // between two windows of a chain there is none
-    setStyle("Fusion");
+    setStyle(new Style);
 
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     if (m_chinese.load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -19,6 +19,9 @@ void runDialogs(QWidget& owner, std::unique_ptr<Dialog> first)
         if (dialog->isVisible())
             loop.exec(QEventLoop::DialogExec);
     }
+    // When a dialog closes right after its message box, the window manager may hand the keyboard to the dialog
+    // that is gone, and so to nobody.
+    owner.activateWindow();
     if (auto* below = qobject_cast<Dialog*>(&owner))
         below->activate();
 }

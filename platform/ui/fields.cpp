@@ -4,28 +4,11 @@
 #include "platform/ui/form.h"
 
 #include <QKeyEvent>
-#include <QListView>
-#include <QProxyStyle>
 
 namespace ui {
 namespace {
 
 constexpr double twipsPerColumn = 180;
-
-class AsteriskStyle : public QProxyStyle {
-public:
-    AsteriskStyle()
-        : QProxyStyle("Fusion")
-    {
-    }
-
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-        QStyleHintReturn* returnData) const override
-    {
-        return hint == SH_LineEdit_PasswordCharacter ? '*'
-                                                     : QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 /// True also while a message box or another program is in front.
 bool holdsFocus(const QWidget& widget)
@@ -94,9 +77,6 @@ void TextBox::setLocked(bool locked)
 
 void TextBox::hideText()
 {
-    auto* style = new AsteriskStyle;
-    style->setParent(this);
-    setStyle(style);
     setEchoMode(Password);
 }
 

@@ -22,7 +22,7 @@ Grid::Grid(const QString& name)
     setAlternatingRowColors(true);
     setWordWrap(false);
     setHorizontalScrollMode(ScrollPerPixel);
-    setPreferredSize(10'000, 4'500);
+    setPreferredSize(12'000, 4'500);
 
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
