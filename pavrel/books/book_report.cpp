@@ -18,6 +18,7 @@ constexpr int reportHeaderHeight = 600;
 constexpr int pageHeaderHeight = 420;
 constexpr int detailHeight = 705;
 constexpr int pageFooterHeight = 210;
+constexpr int dateGap = 120; // the price begins where the date's field ends
 constexpr int textSize = 9 * twipsPerPoint;
 constexpr int titleSize = 24 * twipsPerPoint;
 
@@ -41,7 +42,7 @@ constexpr std::array<Column, 8> columns{{
     {"图书编号", {0, 765}, &Book::id, {0, 690}, OneLine},
     {"图书名称", {840, 1035}, &Book::name, {795, 1035}, Wrap},
     {"图书类别", {1980, 900}, &Book::category, {1920, 915}, Wrap},
-    {"出版日期", {2970, 795}, &Book::published, {2985, 870}, OneLine},
+    {"出版日期", {2970, 795}, &Book::published, {2985, 870 - dateGap}, OneLine},
     {"图书价格", {3855, 855}, &Book::price, {3855, 810}, OneLine},
     {"图书作者(主编)", {4785, 780}, &Book::author, {4755, 780}, Wrap},
     {"登记日期", {5670, 780}, &Book::registered, {5685, 705}, OneLine},
@@ -65,6 +66,7 @@ void drawFitted(QPainter& painter, const QString& text, const QRect& box, Fit fi
 {
     constexpr double linePitch = 1.15;
     constexpr int shrinkStep = 5;
+    const int fullSize = size;
     QTextOption wrapping;
     wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     wrapping.setUseDesignMetrics(true);
@@ -73,7 +75,7 @@ void drawFitted(QPainter& painter, const QString& text, const QRect& box, Fit fi
         font.setPixelSize(size);
         QTextLayout layout(text, font);
         layout.setTextOption(wrapping);
-        const int lines = breakLines(layout, box.width(), size * linePitch, size);
+        const int lines = breakLines(layout, box.width(), size * linePitch, fit == OneLine ? fullSize : size);
         if (size <= shrinkStep || lines == 1 || (fit == Wrap && lines * size * linePitch <= box.height()))
             return layout.draw(&painter, box.topLeft());
     }

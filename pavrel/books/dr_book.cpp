@@ -19,6 +19,7 @@ void DR_book::preview(QWidget& owner, BookReport report)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->resize(QSize(ui::pixels(BookReport::a4.width() + 800), ui::pixels(BookReport::a4.height()))
                        .boundedTo(owner.screen()->availableSize() * 0.9));
+    window->move(owner.screen()->availableGeometry().center() - window->rect().center());
     window->show();
     window->activateWindow();
     window->activate();

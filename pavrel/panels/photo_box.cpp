@@ -66,6 +66,7 @@ bool PhotoPicker::choose()
     picker.setObjectName("CommonDialog1");
     picker.setOptions(
         QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails | QFileDialog::ReadOnly);
+    picker.setViewMode(QFileDialog::List); // the details are in the desktop's language
     picker.setFileMode(QFileDialog::ExistingFile);
     picker.setNameFilters({"*.bmp (*.bmp *.jpg)", "*.jpg;*.ico (*.ico)"});
     if (!chosenPath.isEmpty())

@@ -48,6 +48,10 @@ Application::Application(int& argc, char** argv, const QString& name)
     setQuitOnLastWindowClosed(false); // between two windows of a chain there is none
     setStyle(new Style);
 
+    QPalette colors = palette(); // a disabled box still shows a number that the user needs
+    colors.setColor(QPalette::Disabled, QPalette::Text, Qt::darkGray);
+    setPalette(colors);
+
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     if (m_chinese.load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&m_chinese);

@@ -60,13 +60,12 @@ void Grid::setPreferredSize(double widthTwips, double heightTwips)
 void Grid::keyPressEvent(QKeyEvent* event)
 {
     const int before = selectedIndex();
-    // Qt's search by typed letters would fetch every row of the list.
-    if (event->key() == Qt::Key_Space)
-        selectRow(std::max(0, currentIndex().row()));
+    if (before < 0 && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Space))
+        selectRow(0);
     else if (event->text().isEmpty() || event->matches(QKeySequence::Copy))
         QTableView::keyPressEvent(event);
     else
-        event->ignore();
+        event->ignore(); // Qt's search by typed letters would fetch every row of the list
     if (selectedIndex() != before)
         emit rowChosen();
 }

@@ -111,7 +111,7 @@ TEST_F(LibraryShellTest, EditingAManagerKeepsAnUntouchedPassword)
     EXPECT_EQ(
         sql("SELECT * FROM 管理员 WHERE MANAGER_ID = 'r'"), "r|新名|" + hash + "|1|0|" + folder.filePath("r.bmp"));
 
-    user.clickRow("MSHFlexGrid1", 0);
+    user.press("Down");
     EXPECT_FALSE(user.isEnabled("Cmd_Manager_Del"));
     user.press("Alt+M");
     user.type("\tnew\n");
