@@ -73,7 +73,6 @@ struct Office {
     {
         shop.UserShenFen = book::role::manager;
         frame.present();
-        frame.openWorkspace();
         paint();
     }
 

@@ -60,6 +60,12 @@ FrmMain::FrmMain(Shop& shop)
     showMenus();
 }
 
+void FrmMain::present()
+{
+    FrameWindow::present();
+    openWorkspace();
+}
+
 void FrmMain::openWorkspace()
 {
     if (m_workspace)

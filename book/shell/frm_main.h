@@ -14,13 +14,15 @@ class FrmMain : public ui::FrameWindow {
 public:
     explicit FrmMain(Shop& shop);
 
-    void openWorkspace();
+    /// Shows the frame with the user's workspace.
+    void present() override;
 
 protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void openWorkspace();
     void showMenus();
     void logOff();
     void exitSystem();

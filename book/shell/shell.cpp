@@ -17,18 +17,17 @@ void Shell::showSignIn()
 {
     m_shop.UserShenFen.clear();
     m_shop.IsLogIn = false;
-    auto& signIn = m_window.replaceWith<FrmLogIn>(m_shop);
-    QObject::connect(&signIn, &FrmLogIn::signedIn, &signIn, [this] { showFrame(); });
-    QObject::connect(&signIn, &FrmLogIn::closed, &signIn, [] { ui::endProgram(); });
-    signIn.present();
+    auto signIn = std::make_unique<FrmLogIn>(m_shop);
+    QObject::connect(signIn.get(), &FrmLogIn::signedIn, signIn.get(), [this] { showFrame(); });
+    QObject::connect(signIn.get(), &FrmLogIn::closed, signIn.get(), [] { ui::endProgram(); });
+    m_window.replaceWith(std::move(signIn));
 }
 
 void Shell::showFrame()
 {
-    auto& frame = m_window.replaceWith<FrmMain>(m_shop);
-    QObject::connect(&frame, &FrmMain::closed, &frame, [this] { showSignIn(); });
-    frame.present();
-    frame.openWorkspace();
+    auto frame = std::make_unique<FrmMain>(m_shop);
+    QObject::connect(frame.get(), &FrmMain::closed, frame.get(), [this] { showSignIn(); });
+    m_window.replaceWith(std::move(frame));
 }
 
 } // namespace book

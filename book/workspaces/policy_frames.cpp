@@ -52,6 +52,8 @@ PolicyEditor::PolicyEditor(ui::Form& workspace, Shop& shop)
     : PolicyFrame(workspace, shop, "Frame1", "会员优惠政策", "请选择打折比率")
 {
     furnish(*this, {&CmdOK});
+    ui::switchInputMethodOff(ComboJinE);
+    ui::switchInputMethodOff(ComboDaZhe);
     TxtLiPin.setToolTip("没有礼品请留空");
     form.onClick(CmdOK, [this] { form.attempt("更新错误", [this] { save(); }); });
 }

@@ -61,8 +61,8 @@ Workspace::Workspace(Shop& shop, Role role, const QString& name, const QString& 
             makeCurrent((SSTabGuest.currentIndex() + step + SSTabGuest.count()) % SSTabGuest.count());
         };
     };
-    new QShortcut(QKeySequence::NextChild, this, stepBy(1));
-    new QShortcut(QKeySequence::PreviousChild, this, stepBy(-1));
+    new QShortcut(Qt::CTRL | Qt::Key_Tab, this, stepBy(1));
+    new QShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, this, stepBy(-1));
 }
 
 Workspace::~Workspace()

@@ -2,8 +2,6 @@
 
 #include "platform/ui/application.h"
 
-#include <QKeyEvent>
-
 namespace pavrel {
 
 CategoryTree::CategoryTree(const QString& name)
@@ -12,7 +10,14 @@ CategoryTree::CategoryTree(const QString& name)
     setHeaderHidden(true);
     setUniformRowHeights(true);
     setFixedWidth(ui::pixels(2700));
-    connect(this, &QTreeWidget::itemClicked, this, &CategoryTree::nodeChosen);
+    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (selectedNode())
+            emit nodeChosen();
+    });
+    connect(this, &QTreeWidget::itemClicked, this, [this](const QTreeWidgetItem* node) {
+        if (node == m_selectedBeforePress && node->isSelected())
+            emit nodeChosen();
+    });
 }
 
 void CategoryTree::showCategories(const QStringList& categories)
@@ -27,15 +32,19 @@ void CategoryTree::showCategories(const QStringList& categories)
 
 QString CategoryTree::keyword() const
 {
-    return currentItem() && currentItem()->parent() ? currentItem()->text(0) : "%";
+    const QTreeWidgetItem* node = selectedNode();
+    return node && node->parent() ? node->text(0) : "%";
 }
 
-void CategoryTree::keyPressEvent(QKeyEvent* event)
+void CategoryTree::mousePressEvent(QMouseEvent* event)
 {
-    const QTreeWidgetItem* before = currentItem();
-    QTreeWidget::keyPressEvent(event);
-    if (currentItem() != before || event->key() == Qt::Key_Space)
-        emit nodeChosen();
+    m_selectedBeforePress = selectedNode();
+    QTreeWidget::mousePressEvent(event);
+}
+
+const QTreeWidgetItem* CategoryTree::selectedNode() const
+{
+    return selectedItems().value(0);
 }
 
 } // namespace pavrel

@@ -12,15 +12,20 @@ public:
     explicit CategoryTree(const QString& name);
 
     void showCategories(const QStringList& categories);
-    /// The current category; for "所有" the wildcard.
+    /// The selected category; for "所有" the wildcard.
     QString keyword() const;
 
 signals:
-    /// The user clicked a node or moved to it by key.
+    /// The user selected a node, by whatever key or button, or clicked the selected one again.
     void nodeChosen();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    const QTreeWidgetItem* selectedNode() const;
+
+    const QTreeWidgetItem* m_selectedBeforePress = nullptr;
 };
 
 } // namespace pavrel

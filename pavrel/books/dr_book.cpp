@@ -20,9 +20,10 @@ void DR_book::preview(QWidget& owner, BookReport report)
     window->resize(QSize(ui::pixels(BookReport::a4.width() + 800), ui::pixels(BookReport::a4.height()))
                        .boundedTo(owner.screen()->availableSize() * 0.9));
     window->move(owner.screen()->availableGeometry().center() - window->rect().center());
+    ui::handover().begin();
     window->show();
-    window->activateWindow();
-    window->activate();
+    window->restart();
+    ui::handover().passTo(*window);
 }
 
 DR_book::DR_book(BookReport report)
@@ -72,7 +73,7 @@ void DR_book::print()
     printer.setDocName("图书信息");
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, m_page.maximum());
-    if (dialog.exec() != QDialog::Accepted)
+    if (ui::runModal(dialog) != QDialog::Accepted)
         return;
     const auto printed = [&] {
         const ui::WaitCursor wait;

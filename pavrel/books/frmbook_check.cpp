@@ -42,6 +42,8 @@ frmbook_check::frmbook_check(Library& library, const std::optional<Book>& edited
     m_remark.setMaxLength(50);
     m_remark.setLines(3);
     m_registered.setFrame(false);
+    ui::switchInputMethodOff(m_price);
+    ui::switchInputMethodOff(m_registered);
     showBook(edited.value_or(Book{.registered = db::todayText()}));
 
     onClick(Cmd_Book_check, [this] { save(); });
@@ -89,8 +91,9 @@ std::optional<Book> frmbook_check::checkedBook()
     if (!check({}, rules, ui::Icon::NoIcon))
         return std::nullopt;
 
+    const auto published = DTPicker1.enteredDate();
     const auto registered = db::parseDate(m_registered.text());
-    if (DTPicker1.date() >= QDate::currentDate()) {
+    if (!published || *published >= QDate::currentDate()) {
         tell(plain("出版日期错误"));
         DTPicker1.setFocus();
     } else if (!parsePrice(m_price.text())) {
@@ -100,7 +103,7 @@ std::optional<Book> frmbook_check::checkedBook()
     } else if (!registered) {
         refuseText(m_registered, plain("登记日期错误"));
     } else {
-        return Book{m_id.text(), m_name.text(), m_category.text(), db::dateText(DTPicker1.date()), m_price.text(),
+        return Book{m_id.text(), m_name.text(), m_category.text(), db::dateText(*published), m_price.text(),
             m_author.text(), m_publisher.text(), m_remark.text(), db::dateText(*registered)};
     }
     return std::nullopt;

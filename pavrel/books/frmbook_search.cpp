@@ -44,12 +44,20 @@ frmbook_search::frmbook_search(Library& library)
     resetquery();
 
     connect(&Combo1, &QComboBox::currentIndexChanged, this, &frmbook_search::showCriterion);
-    onClick(Cmd_Book_search, [this] { search(); });
+    onClick(Text1, [this] {
+        if (Text1.text() == keywordPrompt)
+            Text1.selectText();
+    });
+    onClick(Cmd_Book_search, [this] {
+        TreeView1.clearSelection();
+        search();
+    });
     onClick(Cmd_Book_clear, [this] { listAll(); });
     onClick(Cmd_Book_print, [this] { preview(); });
     onClick(Cmd_Book_del, [this] { removeSelected(); });
     on(TreeView1, &CategoryTree::nodeChosen, [this] { searchCategory(); });
-    on(MSHFlexGrid1, &ui::Grid::rowChosen, [this] { Cmd_Book_del.setEnabled(true); });
+    on(MSHFlexGrid1, &ui::Grid::selectedRowChanged,
+        [this] { Cmd_Book_del.setEnabled(MSHFlexGrid1.hasSelectedRow()); });
     on(MSHFlexGrid1, &ui::Grid::doubleClicked, [this] { editSelected(); });
     setDefaultButton(Cmd_Book_search);
     setCloseButton(Cmd_BS_exit);
@@ -93,15 +101,16 @@ void frmbook_search::list(db::RowList books)
 void frmbook_search::listAll()
 {
     resetquery();
+    TreeView1.clearSelection();
     list(allBooks(library.db));
 }
 
 void frmbook_search::search()
 {
-    Cmd_Book_del.setEnabled(false);
+    MSHFlexGrid1.clearSelection();
     const auto& field = searchOptions.at(Combo1.currentIndex()).field;
     if (const auto* date = std::get_if<DateField>(&field))
-        return list(booksBetween(library.db, *date, DTPicker1.date(), DTPicker2.date()));
+        return searchBetween(*date);
 
     if (Text1.isEmpty() || Text1.text() == keywordPrompt)
         return refuseText(Text1, plain("请输入关键字"));
@@ -115,6 +124,16 @@ void frmbook_search::search()
         return refuse(Text1, plain("通配符请用%表示"));
     }
     list(booksBeginningWith(library.db, *text, Text1.text()));
+}
+
+void frmbook_search::searchBetween(DateField field)
+{
+    const auto from = DTPicker1.enteredDate();
+    const auto to = DTPicker2.enteredDate();
+    if (from && to)
+        return list(booksBetween(library.db, field, *from, *to));
+    tell(plain(field == DateField::Published ? "出版日期错误" : "登记日期错误"));
+    (from ? DTPicker2 : DTPicker1).setFocus();
 }
 
 void frmbook_search::searchCategory()

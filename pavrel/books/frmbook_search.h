@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pavrel/books/category_tree.h"
+#include "pavrel/data/books.h"
 #include "pavrel/panels/date_box.h"
 #include "pavrel/panels/query_window.h"
 
@@ -21,6 +22,7 @@ private:
     void list(db::RowList books);
     void listAll();
     void search();
+    void searchBetween(DateField field);
     void searchCategory();
     void editSelected();
     void removeSelected();

@@ -15,7 +15,7 @@ frmmanager_list::frmmanager_list(Library& library)
     }));
     MSHFlexGrid1.setPreferredSize(8'400, 3'300);
 
-    on(MSHFlexGrid1, &ui::Grid::rowChosen, [this] { showSelected(); });
+    on(MSHFlexGrid1, &ui::Grid::selectedRowChanged, [this] { showSelected(); });
     onClick(Cmd_Manager_Modify, [this] { ui::openDialog<Frmmanager_regedit>(*this, m_library, m_selected); });
     onClick(Cmd_Manager_Del, [this] { removeSelected(); });
     setCloseButton(Cmd_list_exit);
@@ -24,20 +24,25 @@ frmmanager_list::frmmanager_list(Library& library)
 void frmmanager_list::reload()
 {
     MSHFlexGrid1.setFocus();
-    Cmd_Manager_Modify.setEnabled(false);
-    Cmd_Manager_Del.setEnabled(false);
-    Image1.showDefault();
+    forgetSelected();
     MSHFlexGrid1.showRows(
         listManagers(m_library.db), {"管理员ID", "管理员名", "密码", "读者权限", "图书权限", "相片位置"});
 }
 
+void frmmanager_list::forgetSelected()
+{
+    Cmd_Manager_Modify.setEnabled(false);
+    Cmd_Manager_Del.setEnabled(false);
+    Image1.showDefault();
+}
+
 void frmmanager_list::showSelected()
 {
+    forgetSelected(); // first, so that a failed read cannot leave the manager before as the target
     m_selected = Manager::from(MSHFlexGrid1.selectedRow());
     Cmd_Manager_Modify.setEnabled(!m_selected.id.isEmpty());
     Cmd_Manager_Del.setEnabled(!m_selected.id.isEmpty() && m_selected.id != administratorId);
-    if (!Image1.showFile(m_selected.photoPath))
-        Image1.showDefault();
+    Image1.showFile(m_selected.photoPath);
 }
 
 void frmmanager_list::removeSelected()

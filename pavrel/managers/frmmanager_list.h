@@ -17,6 +17,7 @@ public:
 private:
     void activated() override { reload(); }
     void reload();
+    void forgetSelected();
     void showSelected();
     void removeSelected();
 

@@ -24,6 +24,7 @@ Frmmanager_regedit::Frmmanager_regedit(Library& library, std::optional<Manager> 
         ui::buttonRow({Cmd_manager_check, Cmd_exit}),
     }));
     lbl_delphoto.setFlat(true);
+    lbl_delphoto.setFocusPolicy(Qt::NoFocus); // it is a label, and leaves Enter to the default button
     lbl_delphoto.setCursor(Qt::PointingHandCursor);
     for (ui::TextBox* box : {&m_password, &m_passwordAgain}) {
         box->hideText();

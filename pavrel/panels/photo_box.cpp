@@ -72,7 +72,8 @@ bool PhotoPicker::choose()
     if (!chosenPath.isEmpty())
         picker.selectFile(chosenPath);
 
-    const QString path = picker.exec() == QDialog::Accepted ? picker.selectedFiles().constFirst() : chosenPath;
+    const QString path =
+        ui::runModal(picker) == QDialog::Accepted ? picker.selectedFiles().constFirst() : chosenPath;
     if (path.isEmpty())
         return false;
     if (showFile(path))

@@ -28,6 +28,8 @@ frmuser_check::frmuser_check(Library& library, std::optional<Reader> edited, QSt
         ui::buttonRow({Cmd_User_Check, Cmd_Ucheck_exit}),
     }));
     m_id.setEnabled(false);
+    ui::switchInputMethodOff(m_idCard);
+    ui::switchInputMethodOff(m_phone);
     m_idCard.setToolTip("支持15位或18位身份证号");
 
     on(Image1, &PhotoPicker::chooseRequested, [this] {

@@ -30,12 +30,14 @@ frmuser_search::frmuser_search(Library& library)
     m_idCard.setToolTip("支持15位或18位身份证号");
     m_address.setToolTip("可输入关键字，进行模糊查询");
     m_address.setLines(2);
+    ui::switchInputMethodOff(m_idCard);
+    ui::switchInputMethodOff(m_phone);
 
     onClick(Cmd_Usearch, [this] { search(); });
     onClick(Cmd_Umodify, [this] { editSelected(); });
     onClick(Cmd_Uclear, [this] { reset(); });
     onClick(Cmd_Udel, [this] { removeSelected(); });
-    on(MSHFlexGrid1, &ui::Grid::rowChosen, [this] { showSelected(); });
+    on(MSHFlexGrid1, &ui::Grid::selectedRowChanged, [this] { showSelected(); });
     connect(&MSHFlexGrid1, &ui::Grid::doubleClicked, &Cmd_Umodify, &ui::Button::click);
     setDefaultButton(Cmd_Usearch);
     setCancelButton(Cmd_USexit);
@@ -74,6 +76,7 @@ void frmuser_search::search()
 
 void frmuser_search::showSelected()
 {
+    Image1.showDefault(); // else a photo that cannot be loaded would leave another reader's in its place
     const auto reader = MSHFlexGrid1.selectedRow().as<Reader>();
     Cmd_Umodify.setEnabled(!reader.id.isEmpty());
     Cmd_Udel.setEnabled(!reader.id.isEmpty());

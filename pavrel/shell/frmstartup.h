@@ -12,6 +12,8 @@ class frmstartup : public QWidget {
 public:
     frmstartup();
 
+    void present() { show(); }
+
 signals:
     void finished();
 

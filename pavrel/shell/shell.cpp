@@ -22,28 +22,28 @@ bool Shell::Main()
         ui::showMessage(nullptr, critical(error.description()));
         return false;
     }
-    auto& splash = m_window.replaceWith<frmstartup>();
+    auto splash = std::make_unique<frmstartup>();
     QObject::connect(
-        &splash, &frmstartup::finished, &splash, [this] { showSignIn(); }, Qt::SingleShotConnection);
-    splash.show();
+        splash.get(), &frmstartup::finished, splash.get(), [this] { showSignIn(); }, Qt::SingleShotConnection);
+    m_window.replaceWith(std::move(splash));
     return true;
 }
 
 void Shell::showSignIn()
 {
-    auto& signIn = m_window.replaceWith<frmLogin>(m_library);
-    QObject::connect(
-        &signIn, &frmLogin::signedIn, &signIn, [this](const Manager& manager) { showMainWindow(manager); });
-    QObject::connect(&signIn, &frmLogin::closed, &signIn, [] { ui::endProgram(); });
-    signIn.present();
+    auto signIn = std::make_unique<frmLogin>(m_library);
+    QObject::connect(signIn.get(), &frmLogin::signedIn, signIn.get(),
+        [this](const Manager& manager) { showMainWindow(manager); });
+    QObject::connect(signIn.get(), &frmLogin::closed, signIn.get(), [] { ui::endProgram(); });
+    m_window.replaceWith(std::move(signIn));
 }
 
 void Shell::showMainWindow(const Manager& manager)
 {
-    auto& window = m_window.replaceWith<MDIMain>(m_library, manager);
-    QObject::connect(&window, &MDIMain::signInRequested, &window, [this] { showSignIn(); });
-    QObject::connect(&window, &MDIMain::closed, &window, [] { ui::endProgram(); });
-    window.present();
+    auto window = std::make_unique<MDIMain>(m_library, manager);
+    QObject::connect(window.get(), &MDIMain::signInRequested, window.get(), [this] { showSignIn(); });
+    QObject::connect(window.get(), &MDIMain::closed, window.get(), [] { ui::endProgram(); });
+    m_window.replaceWith(std::move(window));
 }
 
 } // namespace pavrel

@@ -37,7 +37,7 @@ qint64 Row::integer(int column) const
 const Value& Row::at(int column) const
 {
     static const Value none;
-    return column < size() ? m_values[column] : none;
+    return column >= 0 && column < size() ? m_values[column] : none;
 }
 
 } // namespace db

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "platform/ui/handover.h"
+#include "platform/ui/input_rules.h"
+#include "platform/ui/native_keys.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QTranslator>
 
 namespace ui {
 
-/// The Qt application with our language, font and style.
+/// The Qt application with our language, font, style and input rules.
 class Application : public QApplication {
     Q_OBJECT
 
@@ -14,8 +18,13 @@ public:
     /// `name` is the title of the message boxes that have none of their own.
     Application(int& argc, char** argv, const QString& name);
 
+    Handover& handover() { return m_handover; }
+
 private:
     QTranslator m_chinese;
+    NativeKeys m_nativeKeys;
+    Handover m_handover{m_nativeKeys};
+    InputRules m_inputRules{m_nativeKeys, m_handover};
 };
 
 /// Ends the program without asking or closing any window: every event loop returns.

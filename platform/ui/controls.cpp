@@ -2,7 +2,8 @@
 
 #include "platform/ui/application.h"
 
-#include <QEvent>
+#include <QButtonGroup>
+#include <QFocusEvent>
 #include <QPainter>
 
 namespace ui {
@@ -67,6 +68,15 @@ Option::Option(const QString& name, const QString& caption)
     : QRadioButton(caption)
 {
     setObjectName(name);
+}
+
+// Tab enters a group of options at the checked one.
+void Option::focusInEvent(QFocusEvent* event)
+{
+    QRadioButton::focusInEvent(event);
+    const bool byTab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (QAbstractButton* checked = group() ? group()->checkedButton() : nullptr; checked && byTab)
+        checked->setFocus(event->reason());
 }
 
 CheckBox::CheckBox(const QString& name, const QString& caption)

@@ -47,6 +47,9 @@ class Option : public QRadioButton {
 
 public:
     Option(const QString& name, const QString& caption);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 class CheckBox : public QCheckBox {

@@ -1,5 +1,7 @@
 #include "platform/ui/dialog.h"
 
+#include "platform/ui/handover.h"
+
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QLayout>
@@ -10,18 +12,22 @@ namespace ui {
 void runDialogs(QWidget& owner, std::unique_ptr<Dialog> first)
 {
     // A loop, so that going back and forth between two dialogs never deepens the stack.
-    for (auto dialog = std::move(first); dialog; dialog = dialog->m_next ? dialog->m_next() : nullptr) {
+    std::unique_ptr<Dialog> before; // stays on the screen until the next has the keyboard
+    for (auto dialog = std::move(first); dialog; dialog = before->m_next ? before->m_next() : nullptr) {
+        QEventLoop loop;
+        QObject::connect(dialog.get(), &Dialog::closed, &loop, [&loop, &dialog] {
+            handover().begin(dialog->m_next ? dialog.get() : nullptr);
+            loop.quit();
+        });
         dialog->setParent(owner.window(), dialog->windowFlags());
         dialog->setWindowModality(Qt::ApplicationModal);
         dialog->present();
-        QEventLoop loop;
-        QObject::connect(dialog.get(), &Dialog::closed, &loop, &QEventLoop::quit);
-        if (dialog->isVisible())
+        if (dialog->isVisible() && !dialog->m_next)
             loop.exec(QEventLoop::DialogExec);
+        before = std::move(dialog);
     }
-    // When a dialog closes right after its message box, the window manager may hand the keyboard to the dialog
-    // that is gone, and so to nobody.
-    owner.activateWindow();
+    before.reset();
+    handover().passTo(owner);
     if (auto* below = qobject_cast<Dialog*>(&owner))
         below->activate();
 }
@@ -44,9 +50,10 @@ void Dialog::present()
     const QWidget* owner = parentWidget();
     const QRect screenArea = (owner ? owner : this)->screen()->availableGeometry();
     move((owner && m_centre == Centre::OnOwner ? owner->frameGeometry() : screenArea).center() - rect().center());
+    handover().begin();
     show();
-    activateWindow();
-    activate();
+    restart();
+    handover().passTo(*this);
 }
 
 void Dialog::setContent(QLayout* content)

@@ -43,12 +43,12 @@ protected:
     /// Runs before the dialog shows. False keeps it from showing.
     virtual bool load() { return true; }
 
-    /// Closes this dialog; `Next` then opens in its place. The arguments must outlive this one.
+    /// Ends this dialog; `Next` then opens in its place. The arguments must outlive this one.
     template <class Next, class... Arguments>
     void continueWith(Arguments&... arguments)
     {
         m_next = [&arguments...] { return std::make_unique<Next>(arguments...); };
-        close();
+        emit closed();
     }
 
     void closeEvent(QCloseEvent* event) override;

@@ -4,6 +4,7 @@
 #include "platform/ui/form.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 
 namespace ui {
 namespace {
@@ -52,21 +53,14 @@ TextBox::TextBox(const QString& name, int maxLength)
 {
     setObjectName(name);
     setMaxLength(maxLength);
-    // The limit counts UTF-16 units and can cut an emoji in half, which could not be stored.
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (cursorPosition() > 0 && text.at(cursorPosition() - 1).isHighSurrogate())
-            backspace();
-    });
+    OneLine::guard(*this);
 }
 
 void TextBox::setText(const QString& text)
 {
     QLineEdit::setText(text);
-    // A proposal that arrives under the cursor is replaced by typing, not continued.
-    if (holdsFocus(*this))
-        selectAll();
-    else
-        setCursorPosition(0);
+    if (!holdsFocus(*this))
+        setCursorPosition(0); // a long text shows its beginning
 }
 
 void TextBox::setLocked(bool locked)
@@ -89,13 +83,6 @@ void TextBox::setColumns(int columns)
 QSize TextBox::sizeHint() const
 {
     return {pixels(twipsPerColumn * (m_columns + 1)), QLineEdit::sizeHint().height()};
-}
-
-void TextBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    QLineEdit::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton)
-        emit clicked();
 }
 
 MemoBox::MemoBox(const QString& name, ScrollBars scrollBars)
@@ -164,21 +151,30 @@ void MemoBox::keyPressEvent(QKeyEvent* event)
         insertPlainText("\n");
 }
 
+// Qt's own crashes on an empty clipboard.
+void MemoBox::insertFromMimeData(const QMimeData* source)
+{
+    if (isReadOnly() || !source->hasText())
+        return;
+    insertPlainText(source->text());
+    ensureCursorVisible();
+}
+
 ListBox::ListBox(const QString& name, const QString& prompt)
     : m_prompt(prompt)
+    , m_editor(new LineEdit)
 {
     setObjectName(name);
-    setEditable(true);
+    setLineEdit(m_editor);
     setCompleter(nullptr);
     setInsertPolicy(NoInsert);
-    setFocusPolicy(Qt::StrongFocus);
     setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(10);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setMaxVisibleItems(15);
-    // Through these QComboBox reports a typed text that equals an item as if it had been picked.
-    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
-    disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
+    // Once its editing has finished, QComboBox would report a typed text that equals an item as picked.
+    OneLine::guard(*m_editor, QValidator::Intermediate);
+    connect(m_editor, &LineEdit::clicked, this, &ListBox::offerPrompt);
     setEditText(prompt);
 }
 
@@ -189,12 +185,12 @@ void ListBox::setText(const QString& text)
     if (holdsFocus(*this))
         selectText();
     else
-        lineEdit()->setCursorPosition(0);
+        m_editor->setCursorPosition(0);
 }
 
 void ListBox::setLocked(bool locked)
 {
-    lineEdit()->setReadOnly(locked);
+    m_editor->setReadOnly(locked);
     showAsLocked(*this, locked);
 }
 
@@ -208,6 +204,11 @@ void ListBox::offer(const QStringList& items)
 void ListBox::focusInEvent(QFocusEvent* event)
 {
     QComboBox::focusInEvent(event);
+    offerPrompt();
+}
+
+void ListBox::offerPrompt()
+{
     if (isEmpty())
         selectText();
 }

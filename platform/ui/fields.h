@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/ui/line_edit.h"
+
 #include <QComboBox>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 
 namespace ui {
@@ -30,7 +31,7 @@ void clearFields(const Fields& fields);
 void lockFields(const Fields& fields, bool locked = true);
 
 /// A box of one line.
-class TextBox : public QLineEdit, public Field {
+class TextBox : public LineEdit, public Field {
     Q_OBJECT
 
 public:
@@ -41,7 +42,7 @@ public:
     QWidget& widget() override { return *this; }
     QString text() const override { return QLineEdit::text(); }
     void setText(const QString& text) override;
-    void selectText() override { selectAll(); }
+    void selectText() override { offerForReplacement(); }
     void setLocked(bool locked) override;
 
     /// Shows "*" for each character.
@@ -50,12 +51,6 @@ public:
     void setColumns(int columns);
 
     QSize sizeHint() const override;
-
-signals:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     int m_columns = 14;
@@ -86,6 +81,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     int m_lines = 4;
@@ -102,7 +98,7 @@ public:
     QWidget& widget() override { return *this; }
     QString text() const override { return currentText(); }
     void setText(const QString& text) override;
-    void selectText() override { lineEdit()->selectAll(); }
+    void selectText() override { m_editor->offerForReplacement(); }
     void setLocked(bool locked) override;
     bool isEmpty() const override { return text().isEmpty() || text() == m_prompt; }
 
@@ -114,7 +110,11 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    /// Selects the prompt, so that typing replaces it.
+    void offerPrompt();
+
     QString m_prompt;
+    LineEdit* m_editor;
 };
 
 } // namespace ui

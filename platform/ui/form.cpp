@@ -115,6 +115,7 @@ void Form::onLeave(QWidget& control, const Handler& handler)
 
 void Form::filterKeys(TextBox& box, KeySet keys, const Message& message)
 {
+    switchInputMethodOff(box);
     new KeyFilter(box, keys, [this, &box, message] {
         tell(message);
         box.clear();
@@ -163,10 +164,14 @@ void Form::run(const Handler& handler)
     settleFocus();
 }
 
+void Form::restart()
+{
+    focusFirstControl();
+    activate();
+}
+
 void Form::activate()
 {
-    if (!std::exchange(m_wasActivated, true))
-        focusFirstControl();
     run([this] { activated(); });
 }
 
@@ -228,11 +233,17 @@ void Form::settleFocus()
             && !m_closeButtons.contains(focusWidget());
     };
     while (hasMoved()) {
+        auto* box = qobject_cast<TextBox*>(focusWidget());
+        const QString found = box ? box->text() : QString();
+        const bool wasSelected = box && box->hasSelectedText();
         runHandlerOf(m_leaveHandlers);
         if (!hasMoved())
             return;
         m_entered = focusWidget();
         runHandlerOf(m_enterHandlers);
+        // A proposal that arrives under the cursor is replaced by typing, not continued.
+        if (box && (wasSelected || box->text() != found))
+            box->selectText();
     }
 }
 

@@ -98,6 +98,8 @@ protected:
 
     /// Runs a handler, and then the leave and enter handlers of any focus move that it made.
     void run(const Handler& handler);
+    /// Puts the focus into the first control, and then activates the form.
+    void restart();
     void activate();
 
     void keyPressEvent(QKeyEvent* event) override;
@@ -117,7 +119,6 @@ private:
     QWidget* m_firstControl = nullptr;
     QWidget* m_entered = nullptr; // the control whose leave handler is still to run
     bool m_inHandler = false;
-    bool m_wasActivated = false;
 };
 
 } // namespace ui

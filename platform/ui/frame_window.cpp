@@ -1,5 +1,7 @@
 #include "platform/ui/frame_window.h"
 
+#include "platform/ui/handover.h"
+
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -7,6 +9,29 @@
 #include <QShortcutEvent>
 
 namespace ui {
+namespace {
+
+/// The title bar and border of a child window.
+class ChildFrame : public QMdiSubWindow {
+public:
+    ChildFrame()
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        // Qt adds "stay on top" to the menu, and lets Ctrl+W close the window.
+        for (QAction* item : systemMenu()->actions()) {
+            if (item->isCheckable())
+                systemMenu()->removeAction(item);
+            else if (!item->shortcuts().isEmpty())
+                item->setShortcut(Qt::CTRL | Qt::Key_F4);
+        }
+    }
+
+protected:
+    // Qt hides the window while it changes its size, and would move the focus one control on each time.
+    bool focusNextPrevChild(bool next) override { return isVisible() && QMdiSubWindow::focusNextPrevChild(next); }
+};
+
+} // namespace
 
 void ChildWindow::dismiss()
 {
@@ -44,14 +69,17 @@ void FrameWindow::present()
     QRect restored(QPoint(), screenArea.size() * 0.85);
     restored.moveCenter(screenArea.center());
     setGeometry(restored);
+    handover().begin();
     showMaximized();
-    activateWindow();
+    handover().passTo(*this);
 }
 
 void FrameWindow::addChild(std::unique_ptr<ChildWindow> child, ChildSize size)
 {
     ChildWindow& added = *child;
-    QMdiSubWindow* holder = m_area.addSubWindow(child.release(),
+    auto* holder = new ChildFrame;
+    holder->setWidget(child.release());
+    m_area.addSubWindow(holder,
         Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
             | (size == AlwaysMaximised ? Qt::WindowMaximizeButtonHint : Qt::WindowMinMaxButtonsHint));
     holder->setWindowIcon(windowIcon());
@@ -102,7 +130,7 @@ void FrameWindow::noteActiveChild()
     auto* child = holder ? qobject_cast<ChildWindow*>(holder->widget()) : nullptr;
     if (child && child != m_activeChild) {
         m_activeChild = child;
-        child->activate();
+        child->restart();
     }
 }
 

@@ -9,7 +9,8 @@
 
 namespace ui {
 
-/// A form inside a frame. It is activated at its first show and when the user comes back from another child.
+/// A form inside a frame. It starts afresh, in its first box, at its first show and when the user comes back
+/// from another child.
 class ChildWindow : public Form {
     Q_OBJECT
 
@@ -36,7 +37,7 @@ public:
     ~FrameWindow() override;
 
     /// Shows the frame maximised.
-    void present();
+    virtual void present();
 
 signals:
     void closed();

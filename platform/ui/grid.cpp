@@ -31,7 +31,7 @@ Grid::Grid(const QString& name)
     verticalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + pixels(60));
 
-    connect(this, &QTableView::clicked, this, &Grid::rowChosen);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &Grid::selectedRowChanged);
 }
 
 void Grid::showRows(db::RowList rows, const QStringList& captions)
@@ -59,15 +59,12 @@ void Grid::setPreferredSize(double widthTwips, double heightTwips)
 
 void Grid::keyPressEvent(QKeyEvent* event)
 {
-    const int before = selectedIndex();
-    if (before < 0 && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Space))
+    if (!hasSelectedRow() && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Space))
         selectRow(0);
-    else if (event->text().isEmpty() || event->matches(QKeySequence::Copy))
+    else if (event->matches(QKeySequence::Copy) ? hasSelectedRow() : event->text().isEmpty())
         QTableView::keyPressEvent(event);
     else
         event->ignore(); // Qt's search by typed letters would fetch every row of the list
-    if (selectedIndex() != before)
-        emit rowChosen();
 }
 
 int Grid::selectedIndex() const

@@ -21,14 +21,15 @@ public:
 
     /// The selected row as the file holds it now; empty if there is none or it is gone.
     db::Row selectedRow() const;
+    bool hasSelectedRow() const { return selectedIndex() >= 0; }
 
     /// The size that the grid asks of a layout.
     void setPreferredSize(double widthTwips, double heightTwips);
     QSize sizeHint() const override { return m_preferredSize; }
 
 signals:
-    /// The user clicked a row or moved to it by key.
-    void rowChosen();
+    /// Another row is selected, or none, by whatever key or button. New rows come without a selection or a signal.
+    void selectedRowChanged();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

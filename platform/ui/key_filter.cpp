@@ -24,7 +24,6 @@ KeyFilter::KeyFilter(QWidget& box, KeySet keys, Handler onWrongKey)
     , m_keys(keys)
     , m_onWrongKey(std::move(onWrongKey))
 {
-    box.setAttribute(Qt::WA_InputMethodEnabled, false); // a Chinese input method would turn "." into "。"
     box.installEventFilter(this);
 }
 

@@ -1,5 +1,8 @@
 #include "platform/ui/messages.h"
 
+#include "platform/ui/handover.h"
+#include "platform/ui/line_edit.h"
+
 #include <QCoreApplication>
 #include <QInputDialog>
 
@@ -18,12 +21,18 @@ bool showMessage(QWidget* parent, const Message& message, Buttons buttons)
     if (buttons != Buttons::Ok)
         box.addButton(buttons == Buttons::YesNo ? QMessageBox::No : QMessageBox::Cancel);
     box.setDefaultButton(accept);
-    return box.exec() == accept;
+    return runModal(box) == accept;
 }
 
 QString askText(QWidget* parent, const QString& prompt, const QString& title, const QString& proposal)
 {
-    return QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, proposal);
+    QInputDialog box(parent);
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextValue(proposal);
+    if (auto* line = box.findChild<QLineEdit*>())
+        OneLine::guard(*line);
+    return runModal(box) == QDialog::Accepted ? box.textValue() : QString();
 }
 
 void runGuarded(QWidget* parent, const Handler& handler)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "platform/ui/handover.h"
 
 #include <memory>
 
@@ -9,18 +9,21 @@ namespace ui {
 /// Owns the one window that a program has at a time: its sign-in, say, and then its frame.
 class TopWindow {
 public:
-    /// The window before is hidden now, and deleted once the handler that replaces it has returned.
-    template <class Window, class... Arguments>
-    Window& replaceWith(Arguments&&... arguments)
+    /// Presents the window. The one before takes no more input, and goes once the new one has the keyboard and
+    /// the handler that replaces it has returned.
+    template <class Window>
+    void replaceWith(std::unique_ptr<Window> window)
     {
-        if (m_window) {
-            m_window->hide();
-            m_window.release()->deleteLater();
-        }
-        auto window = std::make_unique<Window>(std::forward<Arguments>(arguments)...);
-        Window& made = *window;
-        m_window = std::move(window);
-        return made;
+        Window& next = *window;
+        QWidget* before = std::exchange(m_window, std::move(window)).release();
+        if (!before)
+            return next.present();
+        handover().begin(before);
+        next.present();
+        if (before->isVisible())
+            QObject::connect(&handover(), &Handover::finished, before, &QObject::deleteLater);
+        else
+            before->deleteLater();
     }
 
 private:

@@ -120,6 +120,20 @@ TEST_F(WorkspaceTest, StaffCommandsLeadWhereTheySay)
     EXPECT_EQ(user.text("FrmMainSBar(1)"), "浏览本店全部书目");
 }
 
+TEST_F(WorkspaceTest, TheFocusStaysPutAndQtsOwnWindowKeysAreGone)
+{
+    addFeedback();
+    signIn("M1");
+    user.choose("BookShop");
+    user.press("Ctrl+Shift+Tab");
+    user.click("TxtInfo");
+    actOnGui([] { User::find("FrmMemberMain").parentWidget()->showNormal(); });
+    user.press("Ctrl+W");
+    EXPECT_EQ(user.focus(), "TxtInfo");
+    user.press("Ctrl+F4");
+    EXPECT_FALSE(user.isVisible("FrmMemberMain"));
+}
+
 TEST_F(WorkspaceTest, TheSearchTabTakesKeywordsAsTextWithWildcards)
 {
     signIn("M1");

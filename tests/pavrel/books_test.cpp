@@ -80,6 +80,45 @@ TEST_F(BooksTest, EveryOptionAndTheTreeSearch)
     EXPECT_EQ(listed(), "1|2|3|4|5");
 }
 
+TEST_F(BooksTest, ADateIsTakenAsTyped)
+{
+    user.choose("bookregedit");
+    user.type("诗经\t诗");
+    for (const auto& [typed, shown] : {std::pair{"1999-12-31", "1999-12-31"}, {"2004-2-9", "2004-02-09"},
+             {"20010131", "2001-01-31"}, {"1600\t2\t29", "1600-02-29"}}) {
+        for (const bool selectsAll : {false, true}) {
+            user.click("txt_book(2)");
+            user.type(selectsAll ? "\t\t" : "\t");
+            if (selectsAll)
+                user.press("Ctrl+A");
+            user.type(typed + QString("\t"));
+            EXPECT_EQ(user.text("DTPicker1"), shown);
+            EXPECT_EQ(user.focus(), "txt_book(4)");
+        }
+    }
+    user.type("1\t佚名\t古籍社");
+    user.press("Shift+Backtab", 3);
+    user.type("2003-2-29");
+    user.press("Alt+O");
+    user.seesPlain("出版日期错误");
+    user.type("2003-2-28\n");
+    user.seesPlain("添加成功");
+    EXPECT_EQ(sql("SELECT BOOK_DATE FROM 图书信息 WHERE BOOK_ID = '6'"), "2003-02-28");
+}
+
+TEST_F(BooksTest, TheListingAndTheButtonFollowTheSelectionHoweverItChanged)
+{
+    user.choose("booksearch");
+    user.clickRow("TreeView1", 3, Qt::RightButton);
+    EXPECT_EQ(listed(), "4|5");
+    user.dragOverRows("TreeView1", 1, 2);
+    EXPECT_EQ(listed(), "3");
+    user.clickRow("MSHFlexGrid1", 0, Qt::RightButton);
+    EXPECT_TRUE(user.isEnabled("Cmd_Book_del"));
+    user.clickRow("MSHFlexGrid1", 0, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_FALSE(user.isEnabled("Cmd_Book_del"));
+}
+
 TEST_F(BooksTest, ABookIsEditedFromTheGridAndALentOneDeletedAfterTwoQuestions)
 {
     sql("INSERT INTO 借阅信息 VALUES ('1', '2', '2020-02-02')");

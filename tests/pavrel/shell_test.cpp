@@ -93,6 +93,33 @@ TEST_F(LibraryShellTest, AManagerReachesOnlyWhatTheirRightGives)
     }
 }
 
+TEST_F(LibraryShellTest, AQueryWindowStartsInItsFirstBoxEachTime)
+{
+    signIn();
+    for (int round = 0; round < 2; ++round)
+        for (const auto& [query, firstBox] : {std::pair{"usersearch", "txt_user(0)"}, {"booksearch", "Combo1"}}) {
+            user.choose(query);
+            EXPECT_EQ(user.focus(), firstBox);
+            user.press("Tab");
+        }
+}
+
+TEST_F(LibraryShellTest, TheHighlightedManagerIsTheOneDeleted)
+{
+    sql("INSERT INTO 管理员 SELECT column1, '名', MANAGER_PASS, 1, 1, '' FROM 管理员, (VALUES ('alice'), ('bob'))");
+    signIn();
+    user.choose("mnu_manager_edit");
+    user.clickRow("MSHFlexGrid1", 1);
+    user.dragOverRows("MSHFlexGrid1", 1, 2);
+    user.press("Alt+D");
+    user.declines("确定要删除bob吗?", "删除管理员", Icon::Critical);
+
+    user.press("Alt+M");
+    user.click("lbl_delphoto");
+    user.press("Return");
+    user.seesPlain("添加成功");
+}
+
 TEST_F(LibraryShellTest, EditingAManagerKeepsAnUntouchedPassword)
 {
     signIn();

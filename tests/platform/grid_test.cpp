@@ -1,6 +1,7 @@
 #include "platform/ui/grid.h"
 #include "tests/support/fixtures.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
 
 namespace test {
@@ -37,6 +38,14 @@ TEST_F(GridTest, JumpsToItsTrueEndAndAlignsNumbersRight)
     EXPECT_EQ(currentCell(0), "1");
     EXPECT_TRUE(currentCell(4, Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
     EXPECT_FALSE(currentCell(3, Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
+}
+
+TEST_F(GridTest, CopiesTheSelectedCellOrNothing)
+{
+    user.press("Ctrl+C");
+    user.choose("MBSM_tongJi"); // loads the grid anew, without a current row
+    user.press("Ctrl+C");
+    EXPECT_EQ(readOnGui([] { return QGuiApplication::clipboard()->text(); }), "5000");
 }
 
 TEST_F(GridTest, DoesNotWaitForALockAndCatchesUpAfterwards)

@@ -3,7 +3,6 @@
 #include "platform/ui/application.h"
 
 #include <QTemporaryDir>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -29,26 +28,12 @@ public:
 };
 ActivityCounter* activity = nullptr;
 
-// The offscreen platform has no window manager to hand the keyboard back when a window closes.
-void activateTopWindow()
-{
-    const QWidget* active = QApplication::activeWindow();
-    QWidget* top = QApplication::activeModalWidget();
-    if (QApplication::activePopupWidget() || (active && active->isVisible() && (!top || top == active)))
-        return;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (!top && window->isVisible() && !window->parentWidget())
-            top = window;
-    if (top)
-        top->activateWindow();
-}
-
 void waitUntilIdle()
 {
     constexpr int quietTurns = 4;
     for (int quiet = 0; quiet < quietTurns;) {
         const int before = activity->count;
-        callOnGui(activateTopWindow);
+        callOnGui([] {});
         quiet = activity->count == before ? quiet + 1 : 0;
     }
 }

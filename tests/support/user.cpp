@@ -11,6 +11,9 @@ void PrintTo(const QString& text, std::ostream* out)
 namespace test {
 namespace {
 
+int mouseClock = 0;
+QPoint lastClick; // on the screen; for the program's thread only
+
 [[noreturn]] void fail(const QString& reason)
 {
     throw std::runtime_error(reason.toStdString());
@@ -77,15 +80,16 @@ QAction* findCommand(const QString& name)
     return nullptr;
 }
 
-void sendKey(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString& text = {})
+void sendKey(
+    QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString& text = {}, bool isRepeat = false)
 {
     actOnGui([=] {
         if (QWindow* window = QGuiApplication::focusWindow())
-            qt_handleKeyEvent(window, type, key, modifiers, text);
+            qt_handleKeyEvent(window, type, key, modifiers, text, isRepeat);
     });
 }
 
-void strike(int key, Qt::KeyboardModifiers modifiers, const QString& text)
+void strike(int key, Qt::KeyboardModifiers modifiers, const QString& text, int repeats = 0)
 {
     const int modifierKey = modifiers & Qt::AltModifier ? Qt::Key_Alt
         : modifiers & Qt::ControlModifier               ? Qt::Key_Control
@@ -94,9 +98,22 @@ void strike(int key, Qt::KeyboardModifiers modifiers, const QString& text)
     if (modifierKey)
         sendKey(QEvent::KeyPress, modifierKey, modifiers);
     sendKey(QEvent::KeyPress, key, modifiers, text);
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        sendKey(QEvent::KeyRelease, key, modifiers, text, true);
+        sendKey(QEvent::KeyPress, key, modifiers, text, true);
+    }
     sendKey(QEvent::KeyRelease, key, modifiers, text);
     if (modifierKey)
         sendKey(QEvent::KeyRelease, modifierKey, {});
+}
+
+QString textOf(QKeyCombination combination)
+{
+    static const QHash<int, QString> controlTexts{
+        {Qt::Key_Tab, "\t"}, {Qt::Key_Return, "\r"}, {Qt::Key_Escape, "\x1b"}};
+    if (combination.key() > Qt::Key_AsciiTilde || combination.keyboardModifiers().testFlag(Qt::ControlModifier))
+        return controlTexts.value(combination.key());
+    return QChar(combination.key()).toLower();
 }
 
 struct Spot {
@@ -111,18 +128,37 @@ Spot spotIn(const QWidget& widget, QPoint position)
     return {widget.window()->windowHandle(), widget.mapTo(widget.window(), position)};
 }
 
-void clickAt(const Spot& spot, Qt::MouseButton button = Qt::LeftButton, int times = 1)
+void sendMouse(const Spot& spot, QEvent::Type type, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {})
 {
-    static int clock = 0;
-    clock += 10'000; // far enough from the last click to be no double-click with it
-    for (int step = 0; step < 2 * times; ++step)
-        actOnGui([=, time = ++clock] {
-            const bool isPress = step % 2 == 0;
-            if (spot.window)
-                qt_handleMouseEvent(spot.window, spot.position, spot.window->mapToGlobal(spot.position),
-                    isPress ? button : Qt::NoButton, button,
-                    isPress ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, {}, time);
-        });
+    actOnGui([=, time = ++mouseClock] {
+        if (!spot.window)
+            return;
+        lastClick = spot.window->mapToGlobal(spot.position);
+        qt_handleMouseEvent(spot.window, spot.position, lastClick,
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : button,
+            type == QEvent::MouseMove ? Qt::NoButton : button, type, modifiers, time);
+    });
+}
+
+void clickAt(const Spot& spot, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {})
+{
+    sendMouse(spot, QEvent::MouseButtonPress, button, modifiers);
+    sendMouse(spot, QEvent::MouseButtonRelease, button, modifiers);
+}
+
+Spot spotOfControl(const QString& control)
+{
+    const QWidget& widget = User::find(control);
+    const bool hasIndicator = widget.inherits("QRadioButton") || widget.inherits("QCheckBox");
+    return spotIn(widget, {hasIndicator ? 8 : widget.width() / 2, widget.height() / 2});
+}
+
+/// Finds a spot, and takes so long over it that a click there is no double click with the last.
+template <class Find>
+Spot aim(Find find)
+{
+    mouseClock += 10'000;
+    return readOnGui(find);
 }
 
 Spot spotOfRow(QAbstractItemView& view, int row)
@@ -153,10 +189,26 @@ void requireMessage(const QString& text, bool whole, const QString& title, Icon 
 void User::press(const QString& key, int times)
 {
     const QKeyCombination combination = QKeySequence(key)[0];
-    static const QHash<int, QString> controlTexts{
-        {Qt::Key_Tab, "\t"}, {Qt::Key_Return, "\r"}, {Qt::Key_Escape, "\x1b"}, {Qt::Key_Space, " "}};
     for (int time = 0; time < times; ++time)
-        strike(combination.key(), combination.keyboardModifiers(), controlTexts.value(combination.key()));
+        strike(combination.key(), combination.keyboardModifiers(), textOf(combination));
+}
+
+void User::hold(const QString& key)
+{
+    const QKeyCombination combination = QKeySequence(key)[0];
+    strike(combination.key(), combination.keyboardModifiers(), textOf(combination), 3);
+}
+
+void User::typeAhead(const QStringList& keys)
+{
+    actOnGui([keys] {
+        QWindow* window = QGuiApplication::focusWindow();
+        for (const QString& name : keys)
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                QTimer::singleShot(0, window, [=, key = QKeySequence(name)[0]] {
+                    qt_handleKeyEvent(window, type, key.key(), key.keyboardModifiers(), textOf(key));
+                });
+    });
 }
 
 void User::type(const QString& text)
@@ -171,12 +223,26 @@ void User::type(const QString& text)
 
 void User::click(const QString& control, Qt::MouseButton button)
 {
-    const auto spot = [&] {
-        const QWidget& widget = find(control);
-        const bool hasIndicator = widget.inherits("QRadioButton") || widget.inherits("QCheckBox");
-        return spotIn(widget, {hasIndicator ? 8 : widget.width() / 2, widget.height() / 2});
-    };
-    clickAt(readOnGui(spot), button);
+    clickAt(aim([&] { return spotOfControl(control); }), button);
+}
+
+void User::clickAgain()
+{
+    clickAt(readOnGui([] {
+        QWindow* window = front().windowHandle();
+        return Spot{window, window->mapFromGlobal(lastClick)};
+    }));
+}
+
+void User::turnWheel(const QString& control)
+{
+    const Spot spot = aim([&] { return spotOfControl(control); });
+    actOnGui([spot] {
+        QWheelEvent notch(spot.position, spot.window->mapToGlobal(spot.position), {}, {0, -120}, Qt::NoButton, {},
+            Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&notch);
+        qApp->notify(spot.window, &notch);
+    });
 }
 
 void User::fill(const QString& box, const QString& text)
@@ -230,20 +296,31 @@ void User::choose(const QString& command)
 
 void User::clickTab(const QString& tabs, int index)
 {
-    clickAt(readOnGui([&] {
+    clickAt(aim([&] {
         const QTabBar& bar = *findAs<QTabWidget>(tabs).tabBar();
         return spotIn(bar, bar.tabRect(index).center());
     }));
 }
 
-void User::clickRow(const QString& view, int row)
+void User::clickRow(const QString& view, int row, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
-    clickAt(readOnGui([&] { return spotOfRow(findAs<QAbstractItemView>(view), row); }));
+    clickAt(aim([&] { return spotOfRow(findAs<QAbstractItemView>(view), row); }), button, modifiers);
 }
 
 void User::doubleClickRow(const QString& view, int row)
 {
-    clickAt(readOnGui([&] { return spotOfRow(findAs<QAbstractItemView>(view), row); }), Qt::LeftButton, 2);
+    clickRow(view, row);
+    clickAgain();
+}
+
+void User::dragOverRows(const QString& view, int from, int to)
+{
+    const auto spotOf = [&](int row) {
+        return aim([&] { return spotOfRow(findAs<QAbstractItemView>(view), row); });
+    };
+    sendMouse(spotOf(from), QEvent::MouseButtonPress, Qt::LeftButton);
+    sendMouse(spotOf(to), QEvent::MouseMove, Qt::LeftButton);
+    sendMouse(spotOf(to), QEvent::MouseButtonRelease, Qt::LeftButton);
 }
 
 void User::closeWindow(const QString& child)

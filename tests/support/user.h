@@ -20,12 +20,20 @@ public:
 
     /// Keys such as "Tab" or "Alt+D". Each press and release goes to whatever has the focus at that moment.
     void press(const QString& key, int times = 1);
+    /// Keeps the key down while it repeats three times.
+    void hold(const QString& key);
+    /// Types faster than the program reads: all of the keys are addressed to the window that is in front now.
+    void typeAhead(const QStringList& keys);
     /// Key by key; "\t" is Tab and "\n" is Enter.
     void type(const QString& text);
 
     // Mouse
 
     void click(const QString& control, Qt::MouseButton button = Qt::LeftButton);
+    /// The second click of a double click, on whatever lies at that spot by now.
+    void clickAgain();
+    /// One notch down.
+    void turnWheel(const QString& control);
     /// Clicks into the box and replaces its text by pasting, which no key filter sees.
     void fill(const QString& box, const QString& text);
     void fill(const QList<std::pair<QString, QString>>& texts);
@@ -34,7 +42,9 @@ public:
     void choose(const QString& command);
     void clickTab(const QString& tabs, int index);
     /// A row of a grid; in a tree, the root is row 0 and its children follow.
-    void clickRow(const QString& view, int row);
+    void clickRow(const QString& view, int row, Qt::MouseButton button = Qt::LeftButton,
+        Qt::KeyboardModifiers modifiers = {});
+    void dragOverRows(const QString& view, int from, int to);
     void doubleClickRow(const QString& view, int row);
     /// By the close box of the window in front, or of a child window.
     void closeWindow(const QString& child = {});

@@ -1,0 +1,158 @@
+#include "platform/ui/input_rules.h"
+
+#include "platform/ui/form.h"
+#include "platform/ui/handover.h"
+#include "platform/ui/native_keys.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QStyleHints>
+#include <QTabBar>
+#include <QWindow>
+
+namespace ui {
+namespace {
+
+bool hasValue(const QWidget& control)
+{
+    return qobject_cast<const QComboBox*>(&control) || qobject_cast<const QAbstractSpinBox*>(&control);
+}
+
+bool takesTyping(const QWidget& control)
+{
+    const auto* list = qobject_cast<const QComboBox*>(&control);
+    return list ? list->isEditable()
+                : hasValue(control) || qobject_cast<const QLineEdit*>(&control)
+            || qobject_cast<const QPlainTextEdit*>(&control);
+}
+
+bool isAccessKey(const QKeyEvent& press)
+{
+    return press.modifiers() == Qt::AltModifier && !press.text().isEmpty() && press.text().front().isPrint();
+}
+
+/// Typing and moving repeat; whatever presses a button or runs a command does not.
+bool mayRepeat(const QWidget& control, const QKeyEvent& press)
+{
+    if (press.key() == Qt::Key_Tab || press.key() == Qt::Key_Backtab)
+        return !press.modifiers().testFlag(Qt::ControlModifier);
+    if (press.key() >= Qt::Key_Home && press.key() <= Qt::Key_PageDown) // with the arrow keys between them
+        return true;
+    return isEnterKey(press) ? qobject_cast<const QPlainTextEdit*>(&control) != nullptr : takesTyping(control);
+}
+
+bool refusesWheel(const QWidget& control)
+{
+    return qobject_cast<const QTabBar*>(&control) || (hasValue(control) && !control.hasFocus());
+}
+
+/// Lets the event go on to whatever holds the control, such as a page that scrolls.
+bool passOver(QEvent& event)
+{
+    event.ignore();
+    return true;
+}
+
+QWidget* controlAt(const QWindow& window, QPointF position)
+{
+    QWidget* top = window.handle() ? QWidget::find(window.winId()) : nullptr;
+    QWidget* child = top ? top->childAt(position.toPoint()) : nullptr;
+    return child ? child : top;
+}
+
+} // namespace
+
+InputRules::InputRules(const NativeKeys& nativeKeys, Handover& handover)
+    : m_nativeKeys(nativeKeys)
+    , m_handover(handover)
+{
+    qApp->installEventFilter(this);
+}
+
+bool InputRules::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched->isWindowType())
+        return filterForWindow(static_cast<QWindow&>(*watched), *event);
+    return watched->isWidgetType() && filterForControl(static_cast<QWidget&>(*watched), *event);
+}
+
+bool InputRules::filterForWindow(QWindow& window, QEvent& event)
+{
+    if (m_handover.intercepts(window, event))
+        return true;
+    switch (event.type()) {
+    case QEvent::KeyPress:
+        return isHeldOver(window, static_cast<QKeyEvent&>(event));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+        return isStrayClick(window, static_cast<QMouseEvent&>(event));
+    default:
+        return false;
+    }
+}
+
+bool InputRules::filterForControl(QWidget& control, QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::ShortcutOverride:
+        if (!m_nativeKeys.isRepeat(static_cast<QKeyEvent&>(event)))
+            return false;
+        event.accept(); // so that it is no shortcut, and comes again as a plain key
+        return true;
+    case QEvent::KeyPress:
+        return refusesKey(control, static_cast<QKeyEvent&>(event)) && passOver(event);
+    case QEvent::Wheel:
+        return refusesWheel(control) && passOver(event);
+    case QEvent::Polish:
+        if (control.focusPolicy() == Qt::WheelFocus)
+            control.setFocusPolicy(Qt::StrongFocus);
+        return false;
+    case QEvent::InputMethod:
+        forgetCancelledInput(static_cast<QInputMethodEvent&>(event));
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool InputRules::refusesKey(const QWidget& control, const QKeyEvent& press) const
+{
+    return (m_nativeKeys.isRepeat(press) && !mayRepeat(control, press))
+        || (isAccessKey(press) && takesTyping(control));
+}
+
+// A held key repeats only in the window in which it went down.
+bool InputRules::isHeldOver(QWindow& window, const QKeyEvent& press)
+{
+    if (!m_nativeKeys.isRepeat(press))
+        m_windowOfPress = &window;
+    return m_windowOfPress != &window;
+}
+
+// The second click of a double click belongs to the control that got the first, not to what that one uncovered.
+bool InputRules::isStrayClick(const QWindow& window, const QMouseEvent& event)
+{
+    if (event.type() == QEvent::MouseButtonPress) {
+        const QStyleHints& hints = *QGuiApplication::styleHints();
+        const bool isSecond = m_click.time
+            && event.timestamp() - *m_click.time < static_cast<quint64>(hints.mouseDoubleClickInterval())
+            && (event.globalPosition() - m_click.position).manhattanLength() <= hints.startDragDistance();
+        QWidget* control = controlAt(window, event.position());
+        if (isSecond && control != m_click.control)
+            m_click.strayButton = event.button();
+        else
+            m_click = {control, event.globalPosition(), event.timestamp()};
+    }
+    return event.button() == m_click.strayButton;
+}
+
+// Qt's plugin for ibus remembers cancelled pinyin, and would put it into the box at the next move of the focus.
+void InputRules::forgetCancelledInput(const QInputMethodEvent& event)
+{
+    const bool wasComposing = std::exchange(m_isComposing, !event.preeditString().isEmpty());
+    if (wasComposing && !m_isComposing && event.commitString().isEmpty())
+        QGuiApplication::inputMethod()->reset();
+}
+
+} // namespace ui

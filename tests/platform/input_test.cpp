@@ -1,0 +1,227 @@
+#include "platform/ui/dialog.h"
+#include "platform/ui/sex_choice.h"
+#include "tests/support/fixtures.h"
+
+#include <QClipboard>
+#include <QMimeData>
+#include <QTabWidget>
+
+#include <atomic>
+
+namespace {
+std::atomic_int inputMethodResets;
+}
+
+// Takes the place of Qt's own in this program: the offscreen platform has no input method to be watched.
+void QInputMethod::reset()
+{
+    ++inputMethodResets;
+}
+
+namespace test {
+namespace {
+
+/// A step of an endless chain. It notes its ID when it goes on, and each answer to its question.
+class Step : public ui::Dialog {
+public:
+    explicit Step(QStringList& log)
+        : Dialog("Step", "步骤")
+    {
+        tabs.setObjectName("tabs");
+        tabs.addTab(new QWidget, "一");
+        tabs.addTab(new QWidget, "二");
+        tabs.tabBar()->setObjectName("strip");
+        setContent(ui::column({id, sex.layout(), price, list, memo, tabs, remove, next, nested, quit}));
+        list.offer({"S1", "S2"});
+        sex.setText("女");
+        filterKeys(price, ui::KeySet::Price, {"价格", "错误"});
+
+        onLeave(id, [this] { price.setText("35.8"); });
+        onClick(remove, [this, &log] { log.append(confirm("删除?", "删除") ? "removed" : "kept"); });
+        onClick(next, [this, &log] {
+            log.append(id.text());
+            continueWith<Step>(log);
+        });
+        onClick(nested, [this, &log] { ui::openDialog<Step>(*this, log); });
+        setCancelButton(quit);
+    }
+
+private:
+    ui::TextBox id{"id"};
+    ui::SexChoice sex{"male", "female"};
+    ui::TextBox price{"price"};
+    ui::ListBox list{"list", "请选择"};
+    ui::MemoBox memo{"memo", ui::MemoBox::Vertical};
+    QTabWidget tabs;
+    ui::Button remove{"remove", "删除(&R)"};
+    ui::Button next{"next", "下一步(&D)"};
+    ui::Button nested{"nested", "打开(&O)"};
+    ui::Button quit{"quit", "关闭(&C)"};
+};
+
+class InputTest : public ProgramTest {
+protected:
+    InputTest()
+    {
+        actOnGui([this] {
+            const auto step = std::make_shared<Step>(m_log);
+            program = step;
+            step->present();
+        });
+    }
+
+    QString ran()
+    {
+        return readOnGui([this] { return std::exchange(m_log, {}).join(", "); });
+    }
+
+    static void compose(const QString& preedit, const QString& commit = {})
+    {
+        actOnGui([=] {
+            QInputMethodEvent event(preedit, {});
+            event.setCommitString(commit);
+            QCoreApplication::sendEvent(QApplication::focusWidget(), &event);
+        });
+    }
+
+private:
+    QStringList m_log;
+};
+
+TEST_F(InputTest, AHeldKeyActsOnce)
+{
+    for (const auto& [answer, outcome] : {std::pair{"Return", "removed"}, {"Space", "removed"}, {"Esc", "kept"}}) {
+        user.hold("Alt+R");
+        user.hold(answer);
+        EXPECT_EQ(user.window(), "Step") << answer;
+        EXPECT_EQ(ran(), outcome);
+    }
+    user.hold("Return"); // on the button, and so asks but does not answer
+    user.declines("删除?", "删除");
+
+    user.press("Alt+O");
+    user.type("a");
+    user.hold("Alt+D");
+    EXPECT_EQ(ran(), "kept, a");
+    EXPECT_EQ(user.text("id"), "");
+}
+
+TEST_F(InputTest, TypingAndMovingStillRepeat)
+{
+    user.hold("A");
+    user.press("Alt+X"); // names no button, and is no letter either
+    EXPECT_EQ(user.text("id"), "aaaa");
+    user.hold("Tab");
+    user.hold("Space");
+    user.hold("Return");
+    user.hold("Left");
+    user.type("b");
+    EXPECT_EQ(user.text("memo"), "    b\n\n\n\n");
+}
+
+TEST_F(InputTest, TheSecondClickOfADoubleClickMissesWhatTheFirstUncovered)
+{
+    user.press("Alt+O");
+    user.click("quit");
+    user.clickAgain();
+    EXPECT_EQ(user.window(), "Step");
+    EXPECT_EQ(user.focus(), "nested");
+    user.click("quit");
+    EXPECT_EQ(user.window(), "");
+}
+
+TEST_F(InputTest, KeysTypedAheadReachEachNextWindowInOrder)
+{
+    user.typeAhead({"Alt+O", "1", "0", "Alt+D", "0", "1", "Alt+R", "Return", "Alt+D", "7", "Esc", "Alt+R", "Esc"});
+    EXPECT_EQ(ran(), "10, removed, 01, kept");
+    EXPECT_EQ(user.focus(), "remove");
+    EXPECT_EQ(user.text("id"), "");
+}
+
+TEST_F(InputTest, AfterAMessageTheWindowBelowHasTheKeyboard)
+{
+    actOnGui([] { ui::showMessage(&User::find("id"), {"别的", "消息"}); });
+    user.closeWindow();
+    user.type("a");
+    EXPECT_EQ(user.text("id"), "a");
+}
+
+TEST_F(InputTest, TheWheelChangesOnlyAFocusedValueAndMovesNoFocus)
+{
+    for (const char* control : {"list", "memo", "strip"}) {
+        user.turnWheel(control);
+        EXPECT_EQ(user.focus(), "id") << control;
+    }
+    EXPECT_EQ(user.text("list"), "请选择");
+    EXPECT_EQ(user.property("tabs", "currentIndex"), 0);
+    user.click("list");
+    user.turnWheel("list");
+    EXPECT_EQ(user.text("list"), "S1");
+}
+
+TEST_F(InputTest, TabEntersOptionsAtTheCheckedOne)
+{
+    user.press("Tab");
+    EXPECT_EQ(user.focus(), "female");
+    user.press("Left");
+    user.press("Tab");
+    EXPECT_EQ(user.focus(), "price");
+    user.press("Shift+Backtab");
+    EXPECT_EQ(user.focus(), "male");
+}
+
+TEST_F(InputTest, TypingAfterAClickReplacesAProposalOrAPrompt)
+{
+    for (const char* box : {"price", "list"}) {
+        user.click(box);
+        user.type("7");
+        EXPECT_EQ(user.text(box), "7");
+    }
+}
+
+TEST_F(InputTest, AOneLineBoxTakesNoLineBreak)
+{
+    for (const char* box : {"id", "list"})
+        for (const auto& [pasted, taken] :
+            {std::pair{"9001\n", "9001"}, {"\r\n a\r\nb\u2028", " a b"}, {"\n", ""}}) {
+            user.fill(box, pasted);
+            EXPECT_EQ(user.text(box), taken) << box;
+        }
+    actOnGui([] { static_cast<ui::TextBox&>(User::find("id")).setText("stored\n"); });
+    EXPECT_EQ(user.text("id"), "stored\n");
+}
+
+TEST_F(InputTest, AClipboardWithoutTextPastesNothing)
+{
+    user.fill("memo", "a");
+    for (const bool hasPicture : {false, true}) {
+        actOnGui([hasPicture] {
+            auto* content = new QMimeData;
+            if (hasPicture)
+                content->setImageData(QImage(1, 1, QImage::Format_Mono));
+            QGuiApplication::clipboard()->setMimeData(content);
+        });
+        user.press("Ctrl+V");
+    }
+    EXPECT_EQ(user.text("memo"), "a");
+}
+
+TEST_F(InputTest, TheInputMethodForgetsCancelledPinyinAndStaysOutOfNumbers)
+{
+    const int before = inputMethodResets;
+    compose("bei");
+    compose({}, "北");
+    compose({});
+    EXPECT_EQ(inputMethodResets, before);
+    compose("ni");
+    compose({});
+    EXPECT_EQ(inputMethodResets, before + 1);
+
+    for (const auto& [box, isOn] : {std::pair{"id", true}, {"price", false}}) {
+        user.click(box);
+        EXPECT_EQ(readOnGui([] { return QApplication::focusWidget()->inputMethodQuery(Qt::ImEnabled); }), isOn);
+    }
+}
+
+} // namespace
+} // namespace test
