@@ -23,13 +23,19 @@ in_window() {
     for _ in $(seq 300); do
         active=$(xdotool getwindowfocus getwindowname 2>/dev/null || true)
         if [[ $active == "$title" ]]; then
-            sleep 0.4 # Qt hears of the focus a moment after X has moved it
-            xdotool key "$@"
+            (($# == 0)) || xdotool key --delay 5 "$@"
             return
         fi
         sleep 0.1
     done
     fail "expected the window '$title', but '$active' is in front"
+}
+
+# behind_its_back <command...>: the program in front reads nothing until the command has ended.
+behind_its_back() {
+    kill -STOP $!
+    "$@"
+    kill -CONT $!
 }
 
 expect_rows() {
@@ -41,7 +47,8 @@ expect_rows() {
 ./run install
 sqlite3 "$shop" "
     INSERT INTO Admin SELECT 'seller', 用户密码, '售书员', '' FROM Admin WHERE 用户ID = 'admin';
-    INSERT INTO Book (图书编号, 书名, 定价, 库存量) VALUES ('B1', '红楼梦', 19.9, 5);"
+    INSERT INTO Book (图书编号, 书名, 定价, 库存量) VALUES ('B1', '红楼梦', 19.9, 5);
+    INSERT INTO 会员表 (会员卡号, 会员等级, 姓名) VALUES ('1001', '☆☆☆☆☆', '李四');"
 sqlite3 "$library" "
     INSERT INTO 读者信息 (USER_ID, USER_NAME) VALUES ('1', '张三');
     INSERT INTO 图书信息 (BOOK_ID, BOOK_NAME) VALUES ('7', '呐喊');"
@@ -60,10 +67,27 @@ in_window '图书销售  选择会员' alt+d
 in_window '图书销售' 2 Tab period 9 alt+d
 in_window '确认入帐' Return
 in_window '交易成功' Return
-in_window '图书管理系统 - [书店售书员工作环境]' alt+s x
+# A whole sale typed ahead, and Enter held on its question.
+in_window '图书管理系统 - [书店售书员工作环境]'
+behind_its_back xdotool key ctrl+m b 1 alt+d 1 0 0 1 alt+d 1 Tab 1 Tab Tab A b C alt+d
+in_window '确认入帐'
+xdotool keydown Return sleep 1.5 keyup Return
+in_window '交易成功' Return
+
+# A password that the program shows and selects does not reach the primary selection.
+in_window '图书管理系统 - [书店售书员工作环境]' ctrl+q
+in_window '注销当前用户' Return
+in_window '图书管理系统 登陆' a d m i n Return f i r s t Return Return
+in_window '图书管理系统 - [书店经理工作环境]' alt+m Down Down Return
+in_window '修改、查看用户密码' a d m i n Tab ctrl+z Escape
+in_window '图书管理系统 - [书店经理工作环境]'
+[[ $(xclip -out 2>/dev/null) != first ]] || fail "the shown password lies in the primary selection"
+
+in_window '图书管理系统 - [书店经理工作环境]' alt+s x
 in_window '退出系统' Return
 wait $! || fail "book ended with status $?"
-expect_rows "$shop" 'SELECT 图书编号, 数量, 会员卡号, 实收金额, 库存量 FROM 售书记录 JOIN Book USING (图书编号)' 'B1|2|Guest|35.82|3'
+expect_rows "$shop" 'SELECT 图书编号, 数量, 会员卡号, 实收金额, s.备注, 库存量 FROM 售书记录 s JOIN Book USING (图书编号)' \
+    $'B1|2|Guest|35.82|无|2\nB1|1|1001|19.9|AbC|2'
 
 ./run pavrel &
 in_window '登录' a d m i n Tab f i r s t Return
