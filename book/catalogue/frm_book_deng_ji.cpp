@@ -27,6 +27,8 @@ FrmBookDengJi::FrmBookDengJi(Shop& shop)
     filterKeys(TxtZheKou, ui::KeySet::Price, {"图书折扣填写错误!", "填写错误"});
     filterKeys(TxtJinE, ui::KeySet::Price, {"进货金额填写错误!", "填写错误"});
 
+    for (ui::TextBox* box : {&TxtShuLiang, &TxtDanJia, &TxtZheKou})
+        onLeave(*box, [this] { m_amount.renew(); });
     onEnter(TxtJinE, [this] { proposeAmount(); });
     onClick(CmdOK, [this] { post(); });
     setCloseButton(CmdCancel);
@@ -42,8 +44,7 @@ void FrmBookDengJi::proposeAmount()
 {
     if (db::parseNumber(TxtZheKou.text()) && !isFactor(TxtZheKou.text()))
         return refuse(TxtZheKou, {"图书折扣填写错误，请在 0 与 1 之间选择！", "填写错误"});
-    if (const auto amount = db::productText({TxtDanJia.text(), TxtShuLiang.text(), TxtZheKou.text()}))
-        TxtJinE.setText(*amount);
+    m_amount.make();
 }
 
 bool FrmBookDengJi::isComplete()

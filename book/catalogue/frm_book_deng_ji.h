@@ -1,5 +1,6 @@
 #pragma once
 
+#include "book/panels/proposal.h"
 #include "book/panels/shop_dialog.h"
 
 namespace book {
@@ -26,6 +27,7 @@ private:
     ui::MemoBox TxtMemo{"TxtMemo", ui::MemoBox::Vertical};
     ui::Button CmdOK{"CmdOK", "入帐(&D)"};
     ui::Button CmdCancel{"CmdCancel", "取消(&C)"};
+    Proposal m_amount{TxtJinE, {&TxtDanJia, &TxtShuLiang, &TxtZheKou}};
 };
 
 } // namespace book

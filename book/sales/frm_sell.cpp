@@ -30,8 +30,11 @@ FrmSell::FrmSell(Shop& shop)
     filterKeys(TxtZheKou, ui::KeySet::Price, {"图书优惠打折率填写错误!", "填写错误"});
     filterKeys(TxtSJJinE, ui::KeySet::Price, {"图书金额填写错误!", "填写错误"});
 
-    onLeave(TxtShuLiang, [this] { propose(TxtJinE, TxtYouHui); });
-    onLeave(TxtZheKou, [this] { propose(TxtSJJinE, TxtZheKou); });
+    onLeave(TxtShuLiang, [this] {
+        m_due.make();
+        m_received.renew();
+    });
+    onLeave(TxtZheKou, [this] { m_received.make(); });
     onClick(CmdOK, [this] { post(); });
     setCancelButton(CmdCancel);
 }
@@ -45,15 +48,9 @@ void FrmSell::activated()
     TxtYouHui.setText(GetHYDaZhe(shop().HYDengJi));
 }
 
-void FrmSell::propose(ui::TextBox& amount, const ui::TextBox& factor)
-{
-    if (const auto product = db::productText({TxtShuLiang.text(), TxtDingJia.text(), factor.text()}))
-        amount.setText(*product);
-}
-
 bool FrmSell::stockSuffices()
 {
-    const double stock = db::toNumber(GetKuCun(shop().BookID));
+    const qint64 stock = GetKuCun(shop().BookID);
     return stock > 0 && stock >= db::toNumber(TxtShuLiang.text());
 }
 
@@ -103,14 +100,17 @@ QString FrmSell::GetHYDaZhe(const QString& level)
     return policy ? policy->factor : "1";
 }
 
-QString FrmSell::GetKuCun(const QString& titleId)
+qint64 FrmSell::GetKuCun(const QString& titleId)
 {
-    std::optional<qint64> stock;
-    if (!attempt({"检索数据库出错!", "检索错误"}, [&] { stock = stockOf(db(), titleId); }))
-        return "未知";
-    if (!stock)
-        warn("图书资料数据丢失,请与经理联系!", "检索错误");
-    return QString::number(stock.value_or(0));
+    try {
+        const auto stock = stockOf(db(), titleId);
+        if (!stock)
+            warn("图书资料数据丢失,请与经理联系!", "检索错误");
+        return stock.value_or(0);
+    } catch (const db::Error&) {
+        warn("检索数据库出错!", "检索错误");
+        throw;
+    }
 }
 
 } // namespace book

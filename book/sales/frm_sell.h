@@ -1,5 +1,6 @@
 #pragma once
 
+#include "book/panels/proposal.h"
 #include "book/panels/shop_dialog.h"
 
 namespace book {
@@ -13,14 +14,14 @@ public:
 
 private:
     void activated() override;
-    void propose(ui::TextBox& amount, const ui::TextBox& factor);
     bool stockSuffices();
     bool isComplete();
     void post();
 
-    // Each answers "未知" after a failed lookup.
+    /// "未知" after a failed lookup.
     QString GetHYDaZhe(const QString& level);
-    QString GetKuCun(const QString& titleId);
+    /// Shows a failed lookup, and throws it on as the reason why the sale fails.
+    qint64 GetKuCun(const QString& titleId);
 
     ui::TextBox TxtShuMing{"TxtShuMing"};
     ui::TextBox TxtDingJia{"TxtDingJia"};
@@ -34,6 +35,8 @@ private:
     ui::MemoBox TxtMemo{"TxtMemo", ui::MemoBox::Vertical};
     ui::Button CmdOK{"CmdOK", "入帐(&D)"};
     ui::Button CmdCancel{"CmdCancel", "取消(&C)"};
+    Proposal m_due{TxtJinE, {&TxtShuLiang, &TxtDingJia, &TxtYouHui}};
+    Proposal m_received{TxtSJJinE, {&TxtShuLiang, &TxtDingJia, &TxtZheKou}};
 };
 
 } // namespace book

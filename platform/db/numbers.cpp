@@ -11,6 +11,7 @@ namespace db {
 namespace {
 
 constexpr qint64 moneyScale = 10'000;
+constexpr qint64 tooLarge = 1'000'000'000; // a scanned barcode lies beyond it, and the tables refuse it too
 
 QString quoted(const QString& text)
 {
@@ -62,7 +63,7 @@ double toNumber(const QString& text)
 
 qint64 toCount(const QString& text)
 {
-    return toCountUpTo(text, std::numeric_limits<qint32>::max());
+    return toCountUpTo(text, tooLarge - 1);
 }
 
 qint64 toShortCount(const QString& text)
@@ -76,7 +77,10 @@ double toMoney(const QString& text)
     if (value < 0)
         throw Error::valueRefused(quoted(text) + "是负数。");
     // Through its text, so that 1.00005 is rounded as typed and not as its binary neighbour 1.0000499….
-    return std::round(numberText(value * moneyScale).toDouble()) / moneyScale;
+    const double money = std::round(numberText(value * moneyScale).toDouble()) / moneyScale;
+    if (money >= tooLarge)
+        throw Error::valueRefused(quoted(text) + "太大，金额必须小于 " + QString::number(tooLarge) + "。");
+    return money;
 }
 
 QString Total::text() const

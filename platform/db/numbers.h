@@ -18,9 +18,9 @@ std::optional<QString> productText(std::initializer_list<QString> factors);
 
 // What a typed text is stored as. Each throws Error for a text that is not of its kind.
 double toNumber(const QString& text);
-qint64 toCount(const QString& text);      ///< whole, and 0 or more
+qint64 toCount(const QString& text);      ///< whole, 0 or more, and below 1,000,000,000
 qint64 toShortCount(const QString& text); ///< a count that fits 16 signed bits
-double toMoney(const QString& text);      ///< 0 or more, rounded to four decimals
+double toMoney(const QString& text);      ///< in the same range as a count, rounded to four decimals
 
 /// An exact sum of money, which a double cannot hold over a million amounts.
 struct Total {

@@ -68,6 +68,35 @@ TEST_F(SalesTest, WhatTheBoxesNameAtTheEndIsWhatIsSold)
     EXPECT_EQ(sql("SELECT 图书编号, 会员卡号, 实收金额 FROM 售书记录"), "B1|Guest|15");
 }
 
+TEST_F(SalesTest, AProposedAmountFollowsTheQuantityAndATypedOneStays)
+{
+    signIn("seller");
+    for (const char* typed : {"12\t1", "12\t1\t30"}) {
+        beginSale("B1", "");
+        accept(typed);
+        user.sees("该类图书库存量不足,请与仓库管理员联系!", "库存不足");
+        user.fill("TxtShuLiang", "2");
+        user.press("Alt+D");
+        confirm();
+        user.seesInfo("恭喜您,交易成功!", "交易成功");
+    }
+    EXPECT_EQ(sql("SELECT 数量, 实收金额 FROM 售书记录 ORDER BY 流水号"), "2|39.8;2|30");
+}
+
+TEST_F(SalesTest, AFailedSaleGivesItsTrueReason)
+{
+    signIn("seller");
+    beginSale("B1", "");
+    accept("1\t1\t9787020002207");
+    confirm();
+    user.seesPart("“9787020002207”太大", "操作数据库出错 交易失败");
+
+    sql("BEGIN EXCLUSIVE");
+    user.press("Alt+D");
+    user.sees("检索数据库出错!", "检索错误");
+    user.seesPart("锁定", "操作数据库出错 交易失败");
+}
+
 TEST_F(SalesTest, TheChecksRunInOrderAndLeaveTheFocusAtTheFault)
 {
     signIn("seller");

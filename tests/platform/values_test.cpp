@@ -28,7 +28,8 @@ TEST(Numbers, CountsAndMoneyRefuseWhatTheyCannotHold)
     EXPECT_EQ(db::toMoney("1.00005"), 1.0001);
     for (const char* text : {"32768", "-1", "1.5", ""})
         EXPECT_THROW(db::toShortCount(text), db::Error) << text;
-    EXPECT_THROW(db::toMoney("-0.00001"), db::Error);
+    for (const char* text : {"-0.00001", "999999999.99995", "1e308"})
+        EXPECT_THROW(db::toMoney(text), db::Error) << text;
 }
 
 TEST(Numbers, TotalsAreExactAndRoundHalfToEven)
