@@ -107,25 +107,30 @@ void FrmAdminMemo::reportMissing()
 OtherProfileDialog::OtherProfileDialog(Shop& shop, const QString& name, People people, const Wording& wording)
     : ProfileDialog(shop, name, wording.caption, people, {})
     , m_wording(wording)
+    , m_loaded(
+          TxtCard, [this, people](const QString& id) { return findPerson(db(), people, id); },
+          [this](const Person& person) { boxes.show(person.profile); })
 {
     layOut(boxes.layout(people, {{wording.idLabel, TxtCard}}));
     TxtCard.setToolTip(wording.idTip);
-    onLeave(TxtCard, [this] { attempt(m_wording.lookUpFailureTitle, [this] { showNamed(); }); });
+    onLeave(TxtCard, [this] {
+        if (!attempt(m_wording.lookUpFailureTitle, [this] { showNamed(); }))
+            TxtCard.focusAndSelect(); // which drops the press that left the box
+    });
 }
 
 void OtherProfileDialog::showNamed()
 {
-    if (TxtCard.isEmpty())
+    if (TxtCard.isEmpty() || m_loaded.load())
         return;
-    if (const auto person = findPerson(db(), people, TxtCard.text()))
-        return boxes.show(person->profile);
     promptNotFound(*this, TxtCard, m_wording.notFound);
+    m_loaded.forget();
     boxes.show({.sex = "男"});
 }
 
 void OtherProfileDialog::store()
 {
-    if (updateProfile(db(), people, TxtCard.text(), boxes.entered()))
+    if (m_loaded.isNamed() && updateProfile(db(), people, TxtCard.text(), boxes.entered()))
         inform(m_wording.saved, "修改成功");
     else
         refuseText(TxtCard, m_wording.notFoundAtSave);

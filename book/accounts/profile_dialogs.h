@@ -1,5 +1,6 @@
 #pragma once
 
+#include "book/panels/loaded_record.h"
 #include "book/panels/profile_boxes.h"
 #include "book/panels/shop_dialog.h"
 
@@ -95,6 +96,7 @@ private:
     void store() override;
 
     Wording m_wording;
+    LoadedRecord<Person> m_loaded;
 };
 
 class FrmChgHYMemo : public OtherProfileDialog {

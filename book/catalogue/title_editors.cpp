@@ -7,7 +7,10 @@ namespace book {
 TitleEditor::TitleEditor(Shop& shop, const QString& name, const QString& caption, const QString& messageTitle)
     : ShopDialog(shop, name, caption, EndProgram)
     , m_messageTitle(messageTitle)
-    , m_cascade(*this, shop, "请选择图书类别", messageTitle, db::existing<QString>)
+    , m_cascade(*this, shop, "请选择图书类别", messageTitle, [this](const auto& categoryId) {
+        if (!categoryId)
+            tell(lookUpFailed);
+    })
 {
     filterKeys(boxes.TxtDingJia, ui::KeySet::Price, {"图书定价错误!", "定价错误"});
 }
@@ -74,6 +77,9 @@ bool FrmNewBook::checkGYSID(const QString& id)
 
 FrmBookMemo::FrmBookMemo(Shop& shop)
     : TitleEditor(shop, "FrmBookMemo", "图书资料更正", "资料更正")
+    , BianHao(
+          TxtBianHao, [this](const QString& id) { return findTitle(db(), id); },
+          [this](const Title& title) { boxes.show(title); })
 {
     layOut({CmdUpdate, CmdClose});
     onLeave(TxtBianHao, [this] { loadTitle(); });
@@ -85,13 +91,12 @@ void FrmBookMemo::loadTitle()
 {
     if (TxtBianHao.isEmpty())
         return;
-    attempt(lookUpFailed, [this] {
-        const auto title = findTitle(db(), TxtBianHao.text());
-        if (!title)
-            return refuseText(TxtBianHao, {"该图书编号不存在!", "资料更正"});
-        BianHao = title->id;
-        boxes.show(*title);
-    });
+    const auto lookUp = [this] {
+        if (!BianHao.load())
+            refuseText(TxtBianHao, {"该图书编号不存在!", "资料更正"});
+    };
+    if (!attempt(lookUpFailed, lookUp))
+        TxtBianHao.focusAndSelect(); // which drops the press that left the box
 }
 
 void FrmBookMemo::correct()
@@ -100,11 +105,10 @@ void FrmBookMemo::correct()
     if (!title)
         return;
     attempt({"更新数据库失败！无法修改记录！", "数据库出错"}, [&] {
-        // Only while the box names the loaded title: else these texts would overwrite another one.
-        const auto named = findTitle(db(), title->id);
-        if (!named || named->id != BianHao || !updateTitle(db(), *title))
+        if (!BianHao.isNamed() || !updateTitle(db(), *title))
             return warn("数据丢失，清重试！", "资料更正");
         inform("图书资料修改成功！", "修改成功");
+        BianHao.forget();
         startNext();
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "book/catalogue/category_cascade.h"
+#include "book/panels/loaded_record.h"
 #include "book/panels/shop_dialog.h"
 #include "book/panels/title_boxes.h"
 
@@ -58,7 +59,7 @@ private:
     void correct();
 
     ui::Button CmdClose{"CmdClose", "关闭(&C)"};
-    std::optional<QString> BianHao; ///< of the title last loaded
+    LoadedRecord<Title> BianHao;
 };
 
 } // namespace book

@@ -173,6 +173,26 @@ TEST_F(CatalogueTest, ACorrectionWritesOnlyTheTitleThatTheBoxNames)
         sql("SELECT 图书编号, 图书分类号, 书名, 定价, 库存量 FROM Book"), "B1|C1|石头记|19.9|10;B2|C2|呐喊|25.5|0");
 }
 
+TEST_F(CatalogueTest, ACorrectionSurvivesTheWayThroughTheIdBox)
+{
+    addCatalogue();
+    signIn("keeper");
+    user.choose("MCangGuanB_gengZheng");
+    user.fill({{"TxtBianHao", "b1"}, {"TxtDingJia", "30"}});
+    user.press("Alt+U");
+    user.sees("请选择图书分类！", "资料更正");
+    user.type("文学\t小说\t\t");
+    user.press("Alt+U");
+    user.seesInfo("图书资料修改成功！", "修改成功");
+    user.type("B1\t"); // the emptied boxes hold no title, so the same one loads again
+    EXPECT_EQ(user.texts({"TxtBook", "TxtDingJia"}), "红楼梦|30");
+
+    user.pick("ComboFuLei", "文学");
+    sql("DELETE FROM 图书分类");
+    user.pick("ComboZiLei", "文学");
+    user.sees("检索数据库失败！", "数据库出错");
+}
+
 TEST_F(CatalogueTest, TheLastStepNamesWhatWasTypedAndProposesTheAmount)
 {
     chooseSupplier("s2");
@@ -198,6 +218,21 @@ TEST_F(CatalogueTest, TheLastStepNamesWhatWasTypedAndProposesTheAmount)
     postAndConfirm();
     user.seesInfo("本次入帐操作成功!", "操作成功");
     EXPECT_EQ(sql("SELECT 供应商编号, 图书编号, 数量, 金额, 备注 FROM 进书记录 WHERE 流水号 = 2"), "S2|B2|2|19|无");
+}
+
+TEST_F(CatalogueTest, AProposedAmountFollowsItsThreeBoxesAndATypedOneStays)
+{
+    chooseSupplier("S1");
+    chooseTitle("B1");
+    user.type("3\t10\t1\t");
+    for (const auto& [box, text, amount] :
+        std::vector<std::array<const char*, 3>>{{"TxtShuLiang", "30", "300"}, {"TxtDanJia", "20", "600"},
+            {"TxtZheKou", ".5", "300"}, {"TxtJinE", "290", "290"}, {"TxtShuLiang", "31", "290"}}) {
+        user.fill(box, text);
+        user.press("Alt+D");
+        user.declines("确定入帐吗?", "确认入帐");
+        EXPECT_EQ(user.text("TxtJinE"), amount) << box;
+    }
 }
 
 TEST_F(CatalogueTest, AFailedStockInKeepsTheDialogAndItsTexts)
