@@ -67,8 +67,10 @@ FrmNewUser::FrmNewUser(Shop& shop)
     layOut(People::Staff, "员工帐号：", &ComboShenFen);
     ComboShenFen.offer({role::seller, role::keeper});
     onClick(CmdRegMe, [this] {
+        if (!registration.checkStaff(ComboShenFen))
+            return;
         const ui::Disabled busy(CmdRegMe);
-        if (registration.registerStaff(ComboShenFen))
+        if (registration.storeStaff(ComboShenFen.text()))
             reportCreated(
                 "恭喜你，注册成功！\n员工的帐号和密码就是你填写的员工帐号！\n请员工自行修改密码或立即修改密码。");
     });

@@ -13,17 +13,21 @@ Registration::Registration(ui::Form& form, Shop& shop, Wording wording)
 
 bool Registration::registerMember()
 {
-    return submit({required(profile.unitOrMobile, m_wording.unitOrRoleMissing)},
-        [this] { createMember(m_shop.db, TxtCard.text(), profile.entered()); });
+    return check({required(profile.unitOrMobile, m_wording.unitOrRoleMissing)})
+        && store([this] { createMember(m_shop.db, TxtCard.text(), profile.entered()); });
 }
 
-bool Registration::registerStaff(ui::ListBox& role)
+bool Registration::checkStaff(ui::ListBox& role)
 {
-    return submit({required(role, m_wording.unitOrRoleMissing), orElse(profile.unitOrMobile, "无")},
-        [&] { createStaff(m_shop.db, TxtCard.text(), role.text(), profile.entered()); });
+    return check({required(role, m_wording.unitOrRoleMissing), orElse(profile.unitOrMobile, "无")});
 }
 
-bool Registration::submit(const ui::Rules& unitOrRole, const ui::Handler& create)
+bool Registration::storeStaff(const QString& role)
+{
+    return store([&] { createStaff(m_shop.db, TxtCard.text(), role, profile.entered()); });
+}
+
+bool Registration::check(const ui::Rules& unitOrRole)
 {
     const ui::Rules idAndName{
         required(TxtCard, m_wording.idMissing), required(profile.name, m_wording.nameMissing)};
@@ -35,6 +39,11 @@ bool Registration::submit(const ui::Rules& unitOrRole, const ui::Handler& create
         m_form.refuseText(TxtCard, {m_wording.idTaken, m_wording.title});
         return false;
     }
+    return true;
+}
+
+bool Registration::store(const ui::Handler& create)
+{
     return m_form.attempt({m_wording.failure, "注册失败"}, [&] {
         const ui::WaitCursor wait;
         create();

@@ -22,15 +22,19 @@ public:
 
     Registration(ui::Form& form, Shop& shop, Wording wording);
 
-    /// Each checks the boxes and stores the account. False after a refusal or a failure, which it has shown.
+    // Each is false after a refusal or a failure, which it has shown.
+
+    /// Checks the boxes and stores the account.
     bool registerMember();
-    bool registerStaff(ui::ListBox& role);
+    bool checkStaff(ui::ListBox& role);
+    bool storeStaff(const QString& role);
 
     ui::TextBox TxtCard{"TxtCard", longestCredential};
     ProfileBoxes profile;
 
 private:
-    bool submit(const ui::Rules& unitOrRole, const ui::Handler& create);
+    bool check(const ui::Rules& unitOrRole);
+    bool store(const ui::Handler& create);
     bool checkUserID(const QString& id);
 
     ui::Form& m_form;

@@ -43,9 +43,9 @@ ui::TextBox* FrmLogIn::signIn()
 
 void FrmLogIn::checkLogIn(const QString& id, const QString& password)
 {
+    const ui::WaitCursor wait; // until the frame is up
     std::optional<QString> role;
     const auto lookUp = [&] {
-        const ui::WaitCursor wait;
         db::Database reader = m_shop.db.readOnly();
         role = authenticate(reader, id, password);
     };

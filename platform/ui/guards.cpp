@@ -14,6 +14,16 @@ WaitCursor::~WaitCursor()
     QGuiApplication::restoreOverrideCursor();
 }
 
+ArrowCursor::ArrowCursor()
+{
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+}
+
+ArrowCursor::~ArrowCursor()
+{
+    QGuiApplication::restoreOverrideCursor();
+}
+
 Disabled::Disabled(QWidget& control)
     : Disabled(QWidgetList{&control})
 {

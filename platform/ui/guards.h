@@ -12,6 +12,14 @@ public:
     Q_DISABLE_COPY_MOVE(WaitCursor)
 };
 
+/// Lifts the hourglass, if there is one, while it is the program that waits for the user.
+class ArrowCursor {
+public:
+    ArrowCursor();
+    ~ArrowCursor();
+    Q_DISABLE_COPY_MOVE(ArrowCursor)
+};
+
 /// Disables controls for as long as it lives. The focus comes back too, unless it was sent elsewhere meanwhile.
 class Disabled {
 public:

@@ -1,5 +1,6 @@
 #include "platform/ui/messages.h"
 
+#include "platform/ui/guards.h"
 #include "platform/ui/handover.h"
 #include "platform/ui/line_edit.h"
 
@@ -21,6 +22,7 @@ bool showMessage(QWidget* parent, const Message& message, Buttons buttons)
     if (buttons != Buttons::Ok)
         box.addButton(buttons == Buttons::YesNo ? QMessageBox::No : QMessageBox::Cancel);
     box.setDefaultButton(accept);
+    const ArrowCursor arrow;
     return runModal(box) == accept;
 }
 

@@ -1,5 +1,6 @@
 #include "tests/support/fixtures.h"
 
+#include <QApplication>
 #include <QStandardPaths>
 
 namespace test {
@@ -20,7 +21,13 @@ TEST_F(AccountsTest, TheManagerCreatesStaffWhoThenSignIn)
 {
     signIn("admin");
     user.choose("MAdminM_newUser");
+    const auto createIsEnabled = [] {
+        return readOnGui([] {
+            return QApplication::activeWindow()->parentWidget()->findChild<QWidget*>("CmdRegMe")->isEnabled();
+        });
+    };
     submit("m1\t新人");
+    EXPECT_TRUE(createIsEnabled());
     user.sees("请选择员工的身份！", "创建员工帐号");
     user.press("Down", 2);
     user.press("Alt+D");
@@ -35,6 +42,7 @@ TEST_F(AccountsTest, TheManagerCreatesStaffWhoThenSignIn)
     EXPECT_EQ(sql("SELECT count(*) FROM 员工表"), "3");
     refuse({});
     user.press("Alt+D");
+    EXPECT_FALSE(createIsEnabled());
     user.seesPart("员工的帐号和密码就是你填写的员工帐号！", "注册成功", Icon::Question);
     EXPECT_EQ(user.texts({"TxtCard", "TxtUName", "ComboShenFen"}), "||仓库管理员");
     user.press("Tab", 2);
@@ -160,6 +168,24 @@ TEST_F(AccountsTest, AnotherProfileIsLoadedOnLeavingTheAccountBox)
     user.seesInfo("该员工帐号不存在！", "更改员工资料");
     EXPECT_EQ(user.text("TxtUName"), "");
     EXPECT_EQ(user.property("OptionMan", "checked"), true);
+}
+
+TEST_F(AccountsTest, AnEditedProfileIsNeitherReloadedNorStoredOverAnother)
+{
+    signIn("admin");
+    user.choose("MAdminM_modify");
+    user.type("SELLER\t新名");
+    user.click("TxtCard");
+    user.press("Alt+D");
+    user.seesInfo("员工资料修改成功！", "修改成功");
+
+    user.fill("TxtCard", "keeper");
+    sql("BEGIN EXCLUSIVE");
+    user.press("Alt+D");
+    sql("COMMIT");
+    user.seesPart("锁定", "检索员工信息出错");
+    EXPECT_EQ(user.focus(), "TxtCard");
+    EXPECT_EQ(sql("SELECT 姓名 FROM 员工表"), "经理;库管;新名");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tests/support/fixtures.h"
 
+#include <QApplication>
 #include <QThread>
 
 namespace test {
@@ -27,6 +28,34 @@ TEST_F(ShellTest, SignInRefusesInOrderAndThenLetsIn)
     user.type("Admin\n\n"); // replaces the selected password
     EXPECT_TRUE(user.isVisible("FrmAdminMain"));
     EXPECT_EQ(user.text("FrmMainSBar(1)"), "就绪");
+}
+
+TEST_F(ShellTest, TheHourglassLastsUntilTheFrameIsUpButCoversNoMessage)
+{
+    struct Watcher : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            const QCursor* cursor = QApplication::overrideCursor();
+            if (event->type() == QEvent::Show && cursor && cursor->shape() == Qt::WaitCursor)
+                shownUnderHourglass.append(watched->metaObject()->className());
+            return false;
+        }
+        QStringList shownUnderHourglass;
+    };
+    const Watcher* watcher = readOnGui([] {
+        auto* made = new Watcher;
+        qApp->installEventFilter(made);
+        return made;
+    });
+    sql("DROP VIEW 读者查询");
+    signIn("admin");
+    user.seesPart("no such table", "数据库错误");
+    callOnGui([watcher] {
+        EXPECT_TRUE(watcher->shownUnderHourglass.contains("book::FrmMain"));
+        EXPECT_FALSE(watcher->shownUnderHourglass.contains("QMessageBox"));
+        EXPECT_FALSE(QApplication::overrideCursor());
+        delete watcher;
+    });
 }
 
 TEST_F(ShellTest, EachRoleTextOpensItsWorkspace)
