@@ -34,10 +34,12 @@ bool FeedbackBoxes::check(ui::Form& form)
         });
 }
 
-bool FeedbackBoxes::submit(ui::Form& form, Shop& shop)
+bool FeedbackBoxes::submit(ui::Form& form, Shop& shop, const ui::Handler& beforeThanks)
 {
     if (!check(form) || !form.attempt("数据库错误", [&] { addFeedback(shop.db, entered(shop.UserShenFen)); }))
         return false;
+    if (beforeThanks)
+        beforeThanks();
     form.inform("感谢你的意见或建议！", "信息反馈");
     return true;
 }

@@ -15,7 +15,7 @@ struct FeedbackBoxes {
 
     bool check(ui::Form& form);
     /// Checks the boxes, stores a new message and thanks for it. False after a refusal or a failure.
-    bool submit(ui::Form& form, Shop& shop);
+    bool submit(ui::Form& form, Shop& shop, const ui::Handler& beforeThanks = {});
 
     ui::TextBox TxtName{"TxtName"};
     ui::SexChoice sex{"SexMan", "SexFemail"};

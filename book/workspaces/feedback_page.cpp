@@ -23,10 +23,9 @@ void FeedbackPage::load()
 
 void FeedbackPage::submit()
 {
-    if (!m_boxes.submit(form, shop))
-        return;
-    ui::clearFields(m_boxes.fields());
-    form.attempt("数据库错误", [this] { load(); });
+    const auto showNewRow = [this] { form.attempt("数据库错误", [this] { load(); }); };
+    if (m_boxes.submit(form, shop, showNewRow))
+        ui::clearFields(m_boxes.fields());
 }
 
 } // namespace book

@@ -11,8 +11,12 @@ class Page : public QWidget {
     Q_OBJECT
 
 public:
-    /// Runs each time the tab becomes current. Throws if the database fails.
-    virtual void load() = 0;
+    // Both run each time the tab becomes current, and throw if the database fails.
+
+    /// Sets the boxes anew, over whatever was typed into them.
+    virtual void prepare() {}
+    /// Reads the lists. It also runs for a command that names the tab while it is current.
+    virtual void load() {}
 
 protected:
     Page(ui::Form& workspace, Shop& shop);

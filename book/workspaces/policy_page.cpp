@@ -13,9 +13,13 @@ PolicyPage::PolicyPage(ui::Form& workspace, Shop& shop, std::unique_ptr<PolicyFr
     furnish(*this, {m_policy.get(), &Frame2});
 }
 
-void PolicyPage::load()
+void PolicyPage::prepare()
 {
     m_policy->reset();
+}
+
+void PolicyPage::load()
+{
     DataGrid4.showRows({shop.db, m_listing});
 }
 

@@ -13,6 +13,7 @@ public:
     PolicyPage(ui::Form& workspace, Shop& shop, std::unique_ptr<PolicyFrame> policy, const QString& listCaption,
         db::Listing listing);
 
+    void prepare() override;
     void load() override;
 
 private:

@@ -25,7 +25,7 @@ RegistrationPage::RegistrationPage(ui::Form& workspace, Shop& shop)
     form.onClick(CmdRegMe, [this] { registerGuest(); });
 }
 
-void RegistrationPage::load()
+void RegistrationPage::prepare()
 {
     Frame2.reset();
 }

@@ -13,7 +13,7 @@ class RegistrationPage : public Page {
 public:
     RegistrationPage(ui::Form& workspace, Shop& shop);
 
-    void load() override;
+    void prepare() override;
 
 signals:
     /// The new member wants to sign in at once.

@@ -23,9 +23,13 @@ SearchPage::SearchPage(ui::Form& workspace, Shop& shop, const Wording& wording)
     form.onClick(CmdSearch, [this] { searchTyped(); });
 }
 
-void SearchPage::load()
+void SearchPage::prepare()
 {
     ComboLeiBie.offer(listing::searchFields);
+}
+
+void SearchPage::load()
+{
     DataGrid2.showRows({shop.db, listing::catalogue});
 }
 

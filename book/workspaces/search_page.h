@@ -18,6 +18,7 @@ public:
 
     SearchPage(ui::Form& workspace, Shop& shop, const Wording& wording);
 
+    void prepare() override;
     void load() override;
     /// A search from the menu, which speaks to everyone as the button does to a guest.
     void searchBook(const QString& keyWords, const QString& fenLei);

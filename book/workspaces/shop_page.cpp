@@ -21,7 +21,7 @@ ShopPage::ShopPage(ui::Form& workspace, Shop& shop, Access access)
     furnish(*this, {&Frame5, &Frame6});
 }
 
-void ShopPage::load()
+void ShopPage::prepare()
 {
     const ShopProfile profile = readShopProfile(shop.db);
     TxtShopName.setText(profile.name);

@@ -13,7 +13,7 @@ public:
 
     ShopPage(ui::Form& workspace, Shop& shop, Access access);
 
-    void load() override;
+    void prepare() override;
 
 private:
     void save();

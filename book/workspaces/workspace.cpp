@@ -81,7 +81,10 @@ bool Workspace::load()
     const Design design = designOf(m_role);
     m_placement = design.controls;
     addCaptions(design.captions);
-    on(SSTabGuest, &QTabWidget::currentChanged, [this] { loadCurrentTab(); });
+    on(SSTabGuest, &QTabWidget::currentChanged, [this] {
+        m_tabIsPrepared = false;
+        loadCurrentTab();
+    });
     emit statusChanged("就绪");
     return true;
 }
@@ -221,7 +224,7 @@ void Workspace::addCaptions(const QList<Caption>& captions)
     }
 }
 
-// A command that names the current tab loads it again, which is how a user sees what a dialog has changed.
+// A command that names the current tab reads its lists again, which is how a user sees what a dialog has changed.
 void Workspace::makeCurrent(int tab)
 {
     if (SSTabGuest.currentIndex() == tab)
@@ -241,7 +244,13 @@ void Workspace::loadCurrentTab()
     const Tab& tab = m_tabs.at(SSTabGuest.currentIndex());
     if (tab.statusTime == BeforeLoad)
         emit statusChanged(tab.status);
-    if (attempt("数据库错误", [&tab] { tab.page->load(); }))
+    const auto loadPage = [&] {
+        if (!m_tabIsPrepared)
+            tab.page->prepare();
+        m_tabIsPrepared = true;
+        tab.page->load();
+    };
+    if (attempt("数据库错误", loadPage))
         emit statusChanged(tab.status);
 }
 

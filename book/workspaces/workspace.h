@@ -94,6 +94,7 @@ private:
     Placement m_placement;
     QList<QMenu*> m_menus;
     QList<Tab> m_tabs;
+    bool m_tabIsPrepared = false;
     SearchPage* m_searchPage = nullptr;
     QToolBar* Toolbar1 = nullptr;
     QTabWidget SSTabGuest{this};

@@ -1,5 +1,8 @@
 #include "tests/support/fixtures.h"
 
+#include <QApplication>
+#include <QTableView>
+
 namespace test {
 namespace {
 
@@ -182,6 +185,10 @@ TEST_F(WorkspaceTest, FeedbackIsStoredWithPlaceholdersAndTheWritersRole)
     user.sees("请填写反馈信息!", "信息反馈");
     user.type("很\n好");
     user.press("Alt+D");
+    callOnGui([] {
+        const auto* list = QApplication::activeWindow()->parentWidget()->findChild<QTableView*>("DataGrid3");
+        EXPECT_EQ(list->model()->rowCount(), 1) << "the new row shows before the thanks";
+    });
     user.seesInfo("感谢你的意见或建议！", "信息反馈");
     EXPECT_EQ(sql("SELECT 姓名, 身份, 性别, 单位, 地址, 电子邮件, 反馈信息 FROM 反馈信息"),
         "甲|游客|女|未知|未知|未知|很\n好");
@@ -229,6 +236,7 @@ TEST_F(WorkspaceTest, AMemberSeesThePolicyAndOnlyTheirOwnPurchases)
     user.pick("ComboDengJi", "★★★★★");
     user.sees("数据丢失！请与程序员联系！", "数据库错误");
     EXPECT_EQ(user.texts({"ComboJinE", "ComboDaZhe", "TxtLiPin"}), "200|0.9|无");
+    user.choose("find");
     user.choose("histry");
     EXPECT_EQ(user.texts({"ComboJinE", "ComboDaZhe", "TxtLiPin"}), "金额|打折比率|无");
 }
@@ -247,7 +255,12 @@ TEST_F(WorkspaceTest, ThePolicyEditorSavesOnlyTheLevelItLoaded)
     user.fill("ComboDaZhe", "八折");
     user.press("Alt+K");
     user.seesPart("不是数字", "更新错误");
-    user.fill({{"ComboDaZhe", ".8"}, {"ComboDengJi", "★☆☆☆☆"}});
+    for (const char* threshold : {"1000000000", "1.5"}) {
+        user.fill({{"ComboDaZhe", ".8"}, {"ComboJinE", threshold}});
+        user.press("Alt+K");
+        user.seesPart("不是 0 到 999999999 之间的整数", "更新错误");
+    }
+    user.fill({{"ComboJinE", "350"}, {"ComboDengJi", "★☆☆☆☆"}});
     user.press("Alt+K");
     user.seesPart("", "更新错误");
     EXPECT_EQ(everything(), before);
@@ -276,6 +289,28 @@ TEST_F(WorkspaceTest, OnlyTheManagerEditsTheShopProfile)
     user.fill("TxtShopName", "别名");
     EXPECT_EQ(user.texts({"TxtShopName", "TxtShopWeb", "TxtLianXiRen"}), "新店|网|赵");
     EXPECT_FALSE(user.isVisible("CmdSet"));
+}
+
+TEST_F(WorkspaceTest, ACommandForTheCurrentTabReloadsItsListAndKeepsWhatWasTyped)
+{
+    signIn("admin");
+    for (const auto& [command, box] :
+        {std::pair{"MMadminB_lianXi", "TxtShopName"}, {"find", "ComboLeiBie"}, {"ZhengCe", "ComboJinE"}}) {
+        user.choose(command);
+        user.fill(box, "123");
+        user.choose(command);
+        EXPECT_EQ(user.text(box), "123") << box;
+    }
+    sql("DELETE FROM 会员表 WHERE 会员卡号 = 'M1'");
+    user.choose("ZhengCe");
+    EXPECT_EQ(user.column("DataGrid4", "会员卡号"), "Guest");
+
+    sql("ALTER TABLE 书店简介 RENAME TO lost");
+    user.choose("BookShop");
+    user.seesPart("no such table", "数据库错误");
+    sql("ALTER TABLE lost RENAME TO 书店简介");
+    user.choose("BookShop"); // boxes that could not be filled get another try
+    EXPECT_EQ(user.text("TxtShopName"), "澄岚书社");
 }
 
 TEST_F(WorkspaceTest, AFailedTabLoadKeepsTheStatusTextExceptForAGuest)
