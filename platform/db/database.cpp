@@ -1,6 +1,9 @@
 #include "platform/db/database.h"
 
+#include "platform/db/utf8.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
@@ -33,7 +36,7 @@ Value valueOf(const SQLite::Column& column)
     if (column.isFloat())
         return column.getDouble();
     const char* text = column.getText();
-    return QString::fromUtf8(text, column.getBytes());
+    return fromUtf8({text, column.getBytes()});
 }
 
 Error translated(const SQLite::Exception& failure)
@@ -58,6 +61,15 @@ struct Database::Connection {
         sqlite3_file_control(engine.getHandle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
         return moved != 0;
     }
+
+    // SQLite settles for reading where it may not write, and never asks again.
+    bool fileBecameWritable() const
+    {
+        return sqlite3_db_readonly(engine.getHandle(), "main") == 1
+            && QFileInfo(QString::fromStdString(engine.getFilename())).isWritable();
+    }
+
+    bool isStale() const { return !inTransaction() && (fileHasMoved() || fileBecameWritable()); }
 
     SQLite::Statement& prepared(const QString& sql)
     {
@@ -97,7 +109,7 @@ Database Database::readOnly() const
 
 void Database::connect()
 {
-    if (m_connection && (m_connection->inTransaction() || !m_connection->fileHasMoved()))
+    if (m_connection && !m_connection->isStale())
         return;
     m_connection.reset();
     try {
@@ -110,7 +122,7 @@ void Database::connect()
         engine.exec(m_queryOnly ? "PRAGMA query_only = ON" : "PRAGMA synchronous = EXTRA");
         m_connection = std::move(connection);
     } catch (const SQLite::Exception& failure) {
-        throw Error(translated(failure).description() + '\n' + QDir::toNativeSeparators(m_path));
+        throw Error::fromEngine(failure.getErrorCode(), failure.what() + ('\n' + QDir::toNativeSeparators(m_path)));
     }
 }
 

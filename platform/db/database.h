@@ -21,8 +21,8 @@ struct Format {
     int schemaVersion;
 };
 
-/// A database file. It is opened on first need, and again if the file was moved or replaced; it is never
-/// created. Every failure throws Error, and no statement stays open after a call.
+/// A database file. It is opened on first need, and again if the file was moved, replaced or made writable; it
+/// is never created. Every failure throws Error, and no statement stays open after a call.
 class Database {
 public:
     Database(QString path, Format format);

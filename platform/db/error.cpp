@@ -42,7 +42,9 @@ Error::Error(const QString& description)
 
 Error Error::fromEngine(int code, const QString& engineWords)
 {
-    return Error(QString(meaningOf(code)) + '\n' + engineWords);
+    Error error(QString(meaningOf(code)) + '\n' + engineWords);
+    error.m_isLock = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+    return error;
 }
 
 Error Error::valueRefused(const QString& reason)

@@ -20,6 +20,11 @@ public:
     static Error rowMissing();
 
     QString description() const { return QString::fromUtf8(what()); }
+    /// Another program holds the file, which passes by itself.
+    bool isLock() const { return m_isLock; }
+
+private:
+    bool m_isLock = false;
 };
 
 /// The result of a lookup that must not come up empty.

@@ -2,6 +2,7 @@
 
 #include "platform/db/error.h"
 #include "platform/db/new_file.h"
+#include "platform/db/utf8.h"
 
 #include <QFile>
 #include <sodium.h>
@@ -103,7 +104,7 @@ std::optional<QString> Seal::open(const QString& sealed) const
     QByteArray plain(box.size() - crypto_secretbox_MACBYTES, 0);
     if (crypto_secretbox_open_easy(bytesOf(plain), bytesOf(box), box.size(), bytesOf(nonce), bytesOf(*key)) != 0)
         return std::nullopt;
-    return QString::fromUtf8(plain);
+    return fromUtf8(plain);
 }
 
 } // namespace db

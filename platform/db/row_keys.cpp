@@ -1,5 +1,7 @@
 #include "platform/db/row_keys.h"
 
+#include "platform/db/utf8.h"
+
 #include <algorithm>
 
 namespace db {
@@ -37,7 +39,7 @@ Values RowKeys::at(int index) const
     Values key;
     for (int text = index * m_textsPerKey; std::ssize(key) < m_textsPerKey; ++text) {
         const quint32 begin = text == 0 ? 0 : m_textEnds[text - 1];
-        key.emplace_back(QString::fromUtf8(m_texts.data() + begin, m_textEnds[text] - begin));
+        key.emplace_back(fromUtf8({m_texts.data() + begin, m_textEnds[text] - begin}));
     }
     return key;
 }

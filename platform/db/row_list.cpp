@@ -69,17 +69,13 @@ std::vector<Row> RowList::readAll() const
     return rows;
 }
 
-const Row* RowList::peek(int index) const
+const Row& RowList::peek(int index) const
 {
     if (const auto cached = m_cache.find(index); cached != m_cache.end())
-        return &cached->second;
+        return cached->second;
     if (m_cache.size() >= cachedRows)
         m_cache.clear();
-    try {
-        return &m_cache.emplace(index, fetch(index, Database::OnLock::Fail)).first->second;
-    } catch (const Error&) {
-        return nullptr;
-    }
+    return m_cache.emplace(index, fetch(index, Database::OnLock::Fail)).first->second;
 }
 
 Row RowList::fetch(int index, Database::OnLock onLock) const

@@ -35,9 +35,9 @@ public:
     Row read(int index) const;
     /// All rows that are still there, as of one moment.
     std::vector<Row> readAll() const;
-    /// For painting: the row as it was first fetched, through a bounded cache. It neither waits for a lock nor
-    /// throws, and gives nothing while the file cannot be read.
-    const Row* peek(int index) const;
+    /// For painting: the row as it was first fetched, through a bounded cache. It does not wait for a lock,
+    /// but throws at once.
+    const Row& peek(int index) const;
 
 private:
     Row fetch(int index, Database::OnLock onLock) const;

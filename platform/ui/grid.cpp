@@ -1,6 +1,7 @@
 #include "platform/ui/grid.h"
 
 #include "platform/ui/application.h"
+#include "platform/ui/messages.h"
 #include "platform/ui/row_model.h"
 #include "platform/ui/text_delegate.h"
 
@@ -32,6 +33,8 @@ Grid::Grid(const QString& name)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + pixels(60));
 
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &Grid::selectedRowChanged);
+    const auto tell = [this](const QString& description) { showMessage(this, {description, {}, Icon::Critical}); };
+    connect(m_model, &RowModel::failed, this, tell, Qt::QueuedConnection); // no message while painting
 }
 
 void Grid::showRows(db::RowList rows, const QStringList& captions)
@@ -91,7 +94,7 @@ void Grid::fitColumns()
             width = std::max(width, itemDelegate()->sizeHint(cell, m_model->index(row, column)).width());
         }
         // A number that is cut short misleads, so there is room for longer ones further down.
-        if (const db::Row* first = rows().peek(0); first && first->isNumber(column))
+        if (const db::Row* first = m_model->peek(0); first && first->isNumber(column))
             width = std::max(width, pixels(750));
         setColumnWidth(column, std::min(width, widest) + padding);
     }

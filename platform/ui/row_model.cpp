@@ -17,8 +17,22 @@ void RowModel::setRows(db::RowList rows, const QStringList& captions)
 {
     beginResetModel();
     m_rows = std::move(rows);
+    m_hasFailed = false;
     m_captions = captions.isEmpty() ? m_rows.columnNames() : captions;
     endResetModel();
+}
+
+const db::Row* RowModel::peek(int row) const
+{
+    try {
+        return &m_rows.peek(row);
+    } catch (const db::Error& error) {
+        if (error.isLock())
+            m_retry.start();
+        else if (!std::exchange(m_hasFailed, true))
+            emit failed(error.description());
+        return nullptr;
+    }
 }
 
 int RowModel::rowCount(const QModelIndex& parent) const
@@ -35,11 +49,9 @@ QVariant RowModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::TextAlignmentRole))
         return {};
-    const db::Row* row = m_rows.peek(index.row());
-    if (!row) {
-        m_retry.start();
+    const db::Row* row = peek(index.row());
+    if (!row)
         return {};
-    }
     if (role == Qt::TextAlignmentRole)
         return (Qt::AlignVCenter | (row->isNumber(index.column()) ? Qt::AlignRight : Qt::AlignLeft)).toInt();
     constexpr int longestCell = 255; // more than any column shows, and cheap to lay out

@@ -1,6 +1,9 @@
 #include "tests/support/fixtures.h"
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -27,6 +30,18 @@ void limitFileSizes(rlim_t bytes)
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
 }
 
+/// Takes root's right to write any file away from the program's thread, or gives it back.
+void obeyPermissions(bool obey)
+{
+    callOnGui([obey] {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> rights{};
+        ASSERT_EQ(syscall(SYS_capget, &header, rights.data()), 0);
+        rights[0].effective = obey ? 0 : rights[0].permitted;
+        ASSERT_EQ(syscall(SYS_capset, &header, rights.data()), 0);
+    });
+}
+
 void bringBack(db::Database& /*other*/, const QString& path)
 {
     QFile::remove(path);
@@ -40,6 +55,17 @@ const std::vector<Fault> faults{
         [](db::Database& other, auto&) { other.run("COMMIT"); }},
     {"Missing", "找不到数据库文件", [](auto&, const QString& path) { QFile::rename(path, path + ".kept"); },
         bringBack},
+    {"ReadOnly", "不可写入",
+        [](auto&, const QString& path) { // as when a backup is copied back from a disc
+            QFile::rename(path, path + ".kept");
+            QFile::copy(path + ".kept", path);
+            QFile::setPermissions(path, QFile::ReadOwner);
+            obeyPermissions(true);
+        },
+        [](auto&, const QString& path) {
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+            obeyPermissions(false);
+        }},
     {"Truncated", "已损坏",
         [](auto&, const QString& path) {
             QFile::copy(path, path + ".kept");

@@ -1,3 +1,4 @@
+#include "platform/db/passwords.h"
 #include "platform/db/row_list.h"
 #include "tests/support/fixtures.h"
 
@@ -42,6 +43,18 @@ TEST_F(DatabaseTest, WritesAreDurableAndAReaderCannotWrite)
     db::Database reader = file->readOnly();
     EXPECT_TRUE(reader.exists("SELECT 1 FROM Admin"));
     EXPECT_THROW(reader.run("DELETE FROM Admin"), db::Error);
+}
+
+TEST_F(DatabaseTest, ATextKeepsALeadingByteOrderMark)
+{
+    const QString impostor = QChar(QChar::ByteOrderMark) + QString("M1");
+    sql("INSERT INTO 会员表 (会员卡号, 姓名) VALUES (?, '冒名')", {impostor});
+    EXPECT_EQ(sql("SELECT 会员卡号 FROM 会员表 WHERE 姓名 = '冒名'"), impostor);
+    const db::RowList members(
+        *file, {.source = "会员表", .key = {"会员卡号"}, .order = "rowid", .columns = "姓名"});
+    EXPECT_EQ(members.read(2).text(0), "冒名");
+    const db::Seal seal(folder.filePath("key"));
+    EXPECT_EQ(seal.open(seal.close(impostor)), impostor);
 }
 
 TEST(RowKeys, GiveBackWhatWasPacked)

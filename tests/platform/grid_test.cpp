@@ -60,5 +60,24 @@ TEST_F(GridTest, DoesNotWaitForALockAndCatchesUpAfterwards)
     EXPECT_EQ(currentCell(2), "B1");
 }
 
+TEST_F(GridTest, TellsOfADamagedPageOnceForEachList)
+{
+    // The page of the titles, which the rows need and their keys do not.
+    QFile bytes(book::Shop::databasePath(folder.path()));
+    ASSERT_TRUE(bytes.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+    const qint64 pageSize = sql("PRAGMA page_size").toLongLong();
+    const qint64 page = bytes.readAll().indexOf("红楼梦") / pageSize;
+    bytes.seek(page * pageSize);
+    bytes.putChar(0);
+    sql("UPDATE 书店简介 SET 备注 = ''"); // makes the program drop the pages that it has cached
+
+    user.press("Ctrl+End");
+    user.seesPart("已损坏", "Pavrel", Icon::Critical);
+    user.press("PgUp", 3);
+    EXPECT_EQ(user.window(), "FrmMain");
+    user.choose("MBSM_tongJi");
+    user.seesPart("已损坏", "Pavrel", Icon::Critical);
+}
+
 } // namespace
 } // namespace test
