@@ -2,8 +2,11 @@
 
 #include "pavrel/data/books.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTextLayout>
 
@@ -105,6 +108,22 @@ int booksBefore(QSize paper, int page)
     return page == 1 ? 0 : onFirstPage + (page - 2) * rowsBelow(paper, pageHeaderHeight);
 }
 
+/// The page that goes onto each sheet. Qt leaves the order to us, and the copies where no printer makes them.
+QList<int> sheetsOf(const QPrinter& settings, int pageCount)
+{
+    const QPageRanges wanted = settings.pageRanges();
+    const int copies = settings.supportsMultipleCopies() ? 1 : settings.copyCount();
+    const int sets = settings.collateCopies() ? copies : 1;
+    QList<int> sheets;
+    for (int set = 0; set < sets; ++set)
+        for (int page = 1; page <= pageCount; ++page)
+            if (wanted.isEmpty() || wanted.contains(page))
+                sheets += QList<int>(copies / sets, page);
+    if (settings.pageOrder() == QPrinter::LastPageFirst)
+        std::ranges::reverse(sheets);
+    return sheets;
+}
+
 } // namespace
 
 BookReport::BookReport(std::vector<db::Row> books)
@@ -150,25 +169,38 @@ void BookReport::paintPage(QPainter& painter, QSize paper, int page) const
 bool BookReport::print(QPrinter& printer) const
 {
     printer.setFullPage(true);
+    if (printer.outputFileName().isEmpty())
+        return paintSheets(printer, printer) && printer.printerState() != QPrinter::Error;
+
+    // We write the file ourselves, because QPrinter does not notice a write that fails.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
+    writer.setTitle(printer.docName());
+    writer.setPageLayout(printer.pageLayout());
+    QFile file(printer.outputFileName());
+    return paintSheets(writer, printer) && file.open(QIODevice::WriteOnly) && file.write(pdf.data()) == pdf.size()
+        && file.flush();
+}
+
+bool BookReport::paintSheets(QPagedPaintDevice& device, const QPrinter& settings) const
+{
     // On paper too narrow for the report, everything is made smaller alike.
-    const QSizeF sheet = printer.pageLayout().fullRect(QPageLayout::Inch).size() * twipsPerInch;
+    const QSizeF sheet = device.pageLayout().fullRect(QPageLayout::Inch).size() * twipsPerInch;
     const double scale = std::min(1.0, sheet.width() / (reportWidth + 2 * margin));
     const QSize paper = (sheet / scale).toSize();
 
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&device))
         return false;
-    painter.scale(scale * printer.logicalDpiX() / twipsPerInch, scale * printer.logicalDpiY() / twipsPerInch);
-    const QPageRanges wanted = printer.pageRanges();
+    painter.scale(scale * device.logicalDpiX() / twipsPerInch, scale * device.logicalDpiY() / twipsPerInch);
     bool isFirst = true;
-    for (int page = 1, pages = pageCount(paper); page <= pages; ++page) {
-        if (!wanted.isEmpty() && !wanted.contains(page))
-            continue;
-        if (!std::exchange(isFirst, false) && !printer.newPage())
+    for (const int page : sheetsOf(settings, pageCount(paper))) {
+        if (!std::exchange(isFirst, false) && !device.newPage())
             return false;
         paintPage(painter, paper, page);
     }
-    return painter.end() && printer.printerState() != QPrinter::Error;
+    return painter.end();
 }
 
 } // namespace pavrel

@@ -4,6 +4,7 @@
 
 #include <QSize>
 
+class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 
@@ -20,10 +21,12 @@ public:
     int pageCount(QSize paper) const;
     /// Pages count from 1. The painter's unit is the twip, and its origin the paper's corner.
     void paintPage(QPainter& painter, QSize paper, int page) const;
-    /// The pages that the printer's settings ask for, on its paper. False if that fails.
+    /// The pages that the printer's settings ask for, on its paper or into its file. False if that fails.
     bool print(QPrinter& printer) const;
 
 private:
+    bool paintSheets(QPagedPaintDevice& device, const QPrinter& settings) const;
+
     std::vector<db::Row> m_books;
 };
 

@@ -66,7 +66,8 @@ frmbook_search::frmbook_search(Library& library)
 void frmbook_search::activated()
 {
     listAll();
-    TreeView1.showCategories(rebuildCategories(library.db));
+    TreeView1.showCategories(bookCategories(library.db));
+    rebuildCategoryTable(library.db);
 }
 
 void frmbook_search::resetquery()

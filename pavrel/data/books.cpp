@@ -3,8 +3,12 @@
 #include "platform/db/dates.h"
 #include "platform/db/numbers.h"
 
+#include <QRegularExpression>
+
 namespace pavrel {
 namespace {
+
+const QString distinctCategories = "SELECT DISTINCT BOOK_SORT FROM 图书信息 WHERE BOOK_SORT IS NOT NULL ORDER BY 1";
 
 db::RowList booksWhere(db::Database& db, const QString& condition, const db::Values& parameters)
 {
@@ -43,7 +47,9 @@ db::Values valuesOf(const Book& book)
 
 std::optional<double> parsePrice(const QString& text)
 {
-    const auto price = db::parseNumber(QString(text).remove(','));
+    // Any other comma may be meant as a decimal point, and dropping it would multiply the price.
+    static const QRegularExpression grouped(R"(\A *\+?[1-9][0-9]{0,2}(,[0-9]{3})+(?![0-9])[^,]*\z)");
+    const auto price = db::parseNumber(grouped.match(text).hasMatch() ? QString(text).remove(',') : text);
     return price && *price >= 0 ? price : std::nullopt;
 }
 
@@ -81,19 +87,21 @@ db::RowList booksBetween(db::Database& db, DateField field, QDate from, QDate to
         db, column + " BETWEEN ? AND ?", {db::dateText(std::min(from, to)), db::dateText(std::max(from, to))});
 }
 
-QStringList rebuildCategories(db::Database& db)
+QStringList bookCategories(db::Database& db)
 {
-    const QString distinct = "SELECT DISTINCT BOOK_SORT FROM 图书信息 WHERE BOOK_SORT IS NOT NULL ORDER BY 1";
-    QStringList categories = db.texts(distinct);
+    return db.texts(distinctCategories);
+}
+
+void rebuildCategoryTable(db::Database& db)
+{
     // Written only when it differs, so that looking at the books needs neither a write lock nor free disk space.
-    if (!db.exists("SELECT 1 FROM sqlite_schema WHERE name = 'BOOK_SORT'")
-        || db.texts("SELECT BOOK_SORT FROM BOOK_SORT ORDER BY rowid") != categories) {
-        db::Transaction transaction(db);
-        db.runScript("DROP TABLE IF EXISTS BOOK_SORT; CREATE TABLE BOOK_SORT (BOOK_SORT TEXT) STRICT");
-        db.run("INSERT INTO BOOK_SORT " + distinct);
-        transaction.commit();
-    }
-    return categories;
+    if (db.exists("SELECT 1 FROM sqlite_schema WHERE name = 'BOOK_SORT'")
+        && db.texts("SELECT BOOK_SORT FROM BOOK_SORT ORDER BY rowid") == bookCategories(db))
+        return;
+    db::Transaction transaction(db);
+    db.runScript("DROP TABLE IF EXISTS BOOK_SORT; CREATE TABLE BOOK_SORT (BOOK_SORT TEXT) STRICT");
+    db.run("INSERT INTO BOOK_SORT (BOOK_SORT) " + distinctCategories);
+    transaction.commit();
 }
 
 void addBook(db::Database& db, const Book& book)

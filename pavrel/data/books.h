@@ -21,7 +21,7 @@ struct Book {
 enum class TextField { Id, Name, Category, Price, Author, Publisher };
 enum class DateField { Published, Registered };
 
-/// The value of a price text; nothing if it is no number, or negative.
+/// The value of a price text; nothing if it is no number, or negative. Commas may group thousands.
 std::optional<double> parsePrice(const QString& text);
 /// Whether only zeros follow the second decimal.
 bool isWholeCents(const QString& price);
@@ -37,8 +37,9 @@ db::RowList booksBeginningWith(db::Database& db, TextField field, const QString&
 /// Both days included, whichever comes first.
 db::RowList booksBetween(db::Database& db, DateField field, QDate from, QDate to);
 
-/// Brings the table BOOK_SORT up to date and returns its categories.
-QStringList rebuildCategories(db::Database& db);
+QStringList bookCategories(db::Database& db);
+/// Brings the table BOOK_SORT up to date with them.
+void rebuildCategoryTable(db::Database& db);
 
 void addBook(db::Database& db, const Book& book);
 void updateBook(db::Database& db, const Book& book);

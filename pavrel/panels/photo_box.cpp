@@ -43,6 +43,10 @@ bool PhotoBox::load(const QString& path)
 {
     QImageReader reader(path);
     reader.setAutoTransform(true);
+    // Decoded at the size at which it is shown, since Qt refuses the memory for a phone's full size.
+    const QSize shown = size() * devicePixelRatio();
+    const bool isTurned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    reader.setScaledSize(isTurned ? shown.transposed() : shown);
     const bool isIcon = reader.format() == "ico";
     const QImage image = reader.read();
     if (image.isNull())
@@ -68,7 +72,7 @@ bool PhotoPicker::choose()
         QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails | QFileDialog::ReadOnly);
     picker.setViewMode(QFileDialog::List); // the details are in the desktop's language
     picker.setFileMode(QFileDialog::ExistingFile);
-    picker.setNameFilters({"*.bmp (*.bmp *.jpg)", "*.jpg;*.ico (*.ico)"});
+    picker.setNameFilters({"*.bmp (*.bmp *.jpg)", "*.jpg;*.ico (*.jpg *.ico)"});
     if (!chosenPath.isEmpty())
         picker.selectFile(chosenPath);
 

@@ -1,4 +1,9 @@
+#include "pavrel/books/book_report.h"
+#include "pavrel/data/books.h"
 #include "tests/support/fixtures.h"
+
+#include <QPrinter>
+#include <QRegularExpression>
 
 namespace test {
 namespace {
@@ -18,6 +23,16 @@ protected:
         actOnGui([=] { User::find(picker).setProperty("date", date); });
     }
 };
+
+TEST(Prices, TakeCommasOnlyBetweenGroupsOfThreeDigits)
+{
+    for (const auto& [text, value] :
+        {std::pair{"1,250", 1250.0}, {" 12,345,678.5 ", 12'345'678.5}, {"1250", 1250.0}})
+        EXPECT_EQ(pavrel::parsePrice(text), value) << text;
+    for (const char* text :
+        {"12,5", "12,50", "0,125", "1,2345", "1234,567", ",125", "125,", "1.250,5", "1,250.1,2"})
+        EXPECT_FALSE(pavrel::parsePrice(text)) << text;
+}
 
 TEST_F(BooksTest, ABookIsCheckedAndNumberedPastEveryLoan)
 {
@@ -119,6 +134,14 @@ TEST_F(BooksTest, TheListingAndTheButtonFollowTheSelectionHoweverItChanged)
     EXPECT_FALSE(user.isEnabled("Cmd_Book_del"));
 }
 
+TEST_F(BooksTest, TheTreeShowsCategoriesThatCannotBeStored)
+{
+    sql("BEGIN IMMEDIATE");
+    user.choose("booksearch");
+    user.seesPart("锁定", "Pavrel", Icon::Critical);
+    EXPECT_EQ(user.items("TreeView1"), "所有|小说|小说史|数学");
+}
+
 TEST_F(BooksTest, ABookIsEditedFromTheGridAndALentOneDeletedAfterTwoQuestions)
 {
     sql("INSERT INTO 借阅信息 VALUES ('1', '2', '2020-02-02')");
@@ -154,6 +177,45 @@ TEST_F(BooksTest, TheCurrentListingIsPreviewedAndPrintedToAFile)
     QFile pdf(folder.filePath("list.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_EQ(pdf.readAll().count("/Type /Page\n"), 3);
+
+    user.click("Cmd_Book_print");
+    user.press("Alt+P");
+    actOnGui([] { User::find("filename").setProperty("text", "/dev/full"); });
+    user.press("Return");
+    user.type("\t "); // yes, overwrite it
+    user.sees("打印失败，请检查打印机或输出文件", "Pavrel", Icon::Critical);
+}
+
+TEST_F(BooksTest, APdfHasTheCopiesAndTheOrderAskedFor)
+{
+    const pavrel::BookReport report(std::vector(19, pavrel::allBooks(*file).read(0))); // a full page and one book
+    const auto printedPages = [&](QPrinter::PageOrder order, int copies, bool collated) {
+        QFile pdf(folder.filePath("list.pdf"));
+        callOnGui([&] {
+            QPrinter printer;
+            printer.setOutputFileName(pdf.fileName());
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageOrder(order);
+            printer.setCopyCount(copies);
+            printer.setCollateCopies(collated);
+            EXPECT_TRUE(report.print(printer));
+        });
+        EXPECT_TRUE(pdf.open(QIODevice::ReadOnly));
+        // The file states the length of each page's content right after it, and the full page is far longer.
+        const QString content = QString::fromLatin1(pdf.readAll());
+        QList<int> lengths;
+        for (const auto& match :
+            QRegularExpression(R"(endstream\nendobj\n\d+ 0 obj\n(\d+)\n)").globalMatch(content))
+            lengths.append(match.captured(1).toInt());
+        lengths.resize(content.count("/Type /Page\n"));
+        QString pages;
+        for (const int length : lengths)
+            pages += length > std::ranges::max(lengths) * 2 / 3 ? '1' : '2';
+        return pages;
+    };
+    EXPECT_EQ(printedPages(QPrinter::FirstPageFirst, 1, true), "12");
+    EXPECT_EQ(printedPages(QPrinter::LastPageFirst, 2, true), "2121");
+    EXPECT_EQ(printedPages(QPrinter::FirstPageFirst, 2, false), "1122");
 }
 
 } // namespace

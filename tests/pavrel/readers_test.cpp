@@ -1,6 +1,9 @@
 #include "pavrel/data/readers.h"
 #include "tests/support/fixtures.h"
 
+#include <QFileDialog>
+#include <QImage>
+
 namespace test {
 namespace {
 
@@ -50,6 +53,23 @@ TEST_F(ReadersTest, AReaderNeedsARealPhotoWhichIsNotPassedOnToTheNext)
     EXPECT_EQ(user.text("txt_user(0)"), "12");
     user.type("赵六\t\t110101900101124\t136\t北街\n");
     user.seesPlain("请添加读者相片");
+}
+
+TEST_F(ReadersTest, APhonesFullSizePhotoIsOfferedAndShown)
+{
+    QImage photo(8'000, 6'000, QImage::Format_RGB888);
+    photo.fill(Qt::red);
+    ASSERT_TRUE(photo.save(folder.filePath("phone.jpg")));
+    user.choose("userregedit");
+    user.click("Image1");
+    callOnGui([] {
+        EXPECT_THAT(static_cast<QFileDialog&>(User::find("CommonDialog1")).nameFilters(),
+            testing::ElementsAre("*.bmp (*.bmp *.jpg)", "*.jpg;*.ico (*.jpg *.ico)"));
+    });
+    user.press("Esc");
+    choosePhoto("Image1", folder.filePath("phone.jpg"));
+    const QVariant shown = user.property("Image1", "pixmap");
+    EXPECT_GT(readOnGui([&] { return shown.value<QPixmap>().toImage().pixelColor(0, 0).red(); }), 250);
 }
 
 TEST_F(ReadersTest, CriteriaAreCombinedAndNoMatchResets)
