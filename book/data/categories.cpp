@@ -29,7 +29,8 @@ std::optional<QString> topCategoryIdOf(db::Database& db, const QString& name)
 
 void addCategory(db::Database& db, const Category& category)
 {
-    db.run("INSERT INTO 图书分类 VALUES (?, ?, ?)", {category.id, category.name, category.parentId});
+    db.run("INSERT INTO 图书分类 (图书分类号, 图书分类, 所属父类编号) VALUES (?, ?, ?)",
+        {category.id, category.name, category.parentId});
 }
 
 } // namespace book

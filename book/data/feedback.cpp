@@ -6,13 +6,17 @@ namespace book {
 
 db::RowList listFeedback(db::Database& db)
 {
-    return {db, {.source = "客户反馈", .key = {"流水号"}}};
+    return {db,
+        {.source = "客户反馈",
+            .key = {"流水号"},
+            .columns = "姓名, 身份, 性别, 单位, 地址, 电子邮件, 反馈信息, 反馈日期, 流水号"}};
 }
 
 void addFeedback(db::Database& db, const Feedback& message)
 {
     const auto& [name, role, sex, unit, address, email, text] = message;
-    db.run("INSERT INTO 反馈信息 VALUES (?, ?, ?, ?, ?, ?, ?, ?, NULL)",
+    db.run("INSERT INTO 反馈信息 (姓名, 身份, 性别, 单位, 地址, 电子邮件, 反馈信息, 反馈日期) "
+           "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
         {name, role, sex, unit, address, email, text, db::nowText()});
 }
 

@@ -30,7 +30,8 @@ void createAccount(db::Database& db, const QString& id, const QString& role, con
     const StoredPassword password(id);
     db::Transaction transaction(db);
     db.run(insertProfile, profile);
-    db.run("INSERT INTO Admin VALUES (?, ?, ?, ?)", {id, password.hash, role, password.sealedCopy});
+    db.run("INSERT INTO Admin (用户ID, 用户密码, 用户身份, 密码副本) VALUES (?, ?, ?, ?)",
+        {id, password.hash, role, password.sealedCopy});
     transaction.commit();
 }
 
@@ -39,14 +40,18 @@ void createAccount(db::Database& db, const QString& id, const QString& role, con
 void createMember(db::Database& db, const QString& card, const Profile& profile)
 {
     const auto& [name, sex, address, unit, email, phone, motto] = profile;
-    createAccount(db, card, role::member, "INSERT INTO 会员表 VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+    createAccount(db, card, role::member,
+        "INSERT INTO 会员表 (会员卡号, 会员等级, 姓名, 性别, 地址, 单位, 电子邮件, 电话, 人生格言, 注册日期) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {card, noLevel, name, sex, address, unit, email, phone, motto, db::nowText()});
 }
 
 void createStaff(db::Database& db, const QString& id, const QString& role, const Profile& profile)
 {
     const auto& [name, sex, address, mobile, email, phone, motto] = profile;
-    createAccount(db, id, role, "INSERT INTO 员工表 VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+    createAccount(db, id, role,
+        "INSERT INTO 员工表 (员工帐号, 姓名, 性别, 地址, 手机, 电子邮件, 电话, 人生格言, 创建日期) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {id, name, sex, address, mobile, email, phone, motto, db::nowText()});
 }
 

@@ -6,7 +6,8 @@ namespace book {
 
 std::optional<Policy> findPolicy(db::Database& db, const QString& level)
 {
-    return db.find<Policy>("SELECT * FROM 会员政策 WHERE 会员级别 = ?", {level});
+    return db.find<Policy>(
+        "SELECT 会员级别, 会员标准, 打折, 赠送礼品, 备注 FROM 会员政策 WHERE 会员级别 = ?", {level});
 }
 
 void updatePolicy(db::Database& db, const Policy& policy)

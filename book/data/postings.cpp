@@ -44,11 +44,13 @@ void postStockIn(db::Database& db, const StockIn& stockIn)
     const QString now = db::nowText();
 
     db::Transaction transaction(db);
-    db.run("INSERT INTO 进书记录 VALUES (?, ?, ?, ?, ?, ?, ?, ?, NULL)",
+    db.run("INSERT INTO 进书记录 (供应商编号, 图书编号, 数量, 单价, 折扣, 金额, 进书日期, 备注) "
+           "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
         {stockIn.supplierId, stockIn.titleId, quantity, unitPrice, db::toNumber(stockIn.factor),
             db::toMoney(stockIn.amount), now, stockIn.note});
     changeStock(db, stockIn.titleId, quantity);
-    db.run("INSERT INTO 图书进价表 VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET 进价 = ?2, 进书日期 = ?3",
+    db.run("INSERT INTO 图书进价表 (图书编号, 进价, 进书日期) VALUES (?1, ?2, ?3) "
+           "ON CONFLICT DO UPDATE SET 进价 = ?2, 进书日期 = ?3",
         {stockIn.titleId, unitPrice, now});
     transaction.commit();
 }
@@ -58,7 +60,8 @@ void postSale(db::Database& db, const Sale& sale)
     const qint64 quantity = db::toCount(sale.quantity);
 
     db::Transaction transaction(db);
-    db.run("INSERT INTO 售书记录 VALUES (?, ?, ?, ?, ?, ?, ?, NULL)",
+    db.run(
+        "INSERT INTO 售书记录 (图书编号, 数量, 会员卡号, 实际打折, 实收金额, 日期, 备注) VALUES (?, ?, ?, ?, ?, ?, ?)",
         {sale.titleId, quantity, sale.card, db::toNumber(sale.factor), db::toMoney(sale.amount),
             saleDateText(QDate::currentDate()), sale.note});
     changeStock(db, sale.titleId, -quantity);
@@ -72,7 +75,8 @@ void postReturn(db::Database& db, const SupplierReturn& supplierReturn)
     const qint64 quantity = db::toShortCount(quantityText);
 
     db::Transaction transaction(db);
-    db.run("INSERT INTO 退货记录 VALUES (?, ?, ?, ?, ?, ?, ?, ?, NULL)",
+    db.run("INSERT INTO 退货记录 (供应商编号, 图书编号, 进价, 退货数量, 金额, 退货原因, 退货日期, 备注) "
+           "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
         {supplierId, titleId, db::toMoney(price), quantity, db::toMoney(amount), reason, db::nowText(), note});
     changeStock(db, titleId, -quantity);
     transaction.commit();

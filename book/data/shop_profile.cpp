@@ -4,7 +4,8 @@ namespace book {
 
 ShopProfile readShopProfile(db::Database& db)
 {
-    return db::existing(db.find<ShopProfile>("SELECT * FROM 书店简介 ORDER BY rowid"));
+    return db::existing(db.find<ShopProfile>(
+        "SELECT 书店名称, 书店简介, 电话, 手机, 电子邮件, 网址, 地址, 联系人, 备注 FROM 书店简介 ORDER BY rowid"));
 }
 
 void updateShopProfile(db::Database& db, const ShopProfile& profile)

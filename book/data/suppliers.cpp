@@ -3,6 +3,8 @@
 namespace book {
 namespace {
 
+const QString supplierColumns = "供应商编号, 供应商, 地址, 网址, 联系人, 电话, 传真, 电子邮件, 单位简介";
+
 db::Values valuesOf(const Supplier& supplier)
 {
     const auto& [id, name, address, web, contact, phone, fax, email, description] = supplier;
@@ -18,12 +20,12 @@ QStringList supplierIds(db::Database& db)
 
 std::optional<Supplier> findSupplier(db::Database& db, const QString& id)
 {
-    return db.find<Supplier>("SELECT * FROM 供应商 WHERE 供应商编号 = ?", {id});
+    return db.find<Supplier>("SELECT " + supplierColumns + " FROM 供应商 WHERE 供应商编号 = ?", {id});
 }
 
 void addSupplier(db::Database& db, const Supplier& supplier)
 {
-    db.run("INSERT INTO 供应商 VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", valuesOf(supplier));
+    db.run("INSERT INTO 供应商 (" + supplierColumns + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", valuesOf(supplier));
 }
 
 void updateSupplier(db::Database& db, const Supplier& supplier)

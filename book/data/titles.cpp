@@ -6,6 +6,9 @@
 namespace book {
 namespace {
 
+const QString titleColumns =
+    "图书编号, 图书分类号, 书名, 出版社, 作者, 出版日期, 定价, 版次, ISBN, 丛书, 关键词, 内容简介";
+
 db::Values valuesOf(const Title& title)
 {
     return {title.id, title.categoryId, title.name, title.publisher, title.author, title.published,
@@ -17,7 +20,7 @@ db::Values valuesOf(const Title& title)
 
 std::optional<Title> findTitle(db::Database& db, const QString& id)
 {
-    return db.find<Title>("SELECT * FROM Book WHERE 图书编号 = ?", {id});
+    return db.find<Title>("SELECT " + titleColumns + " FROM Book WHERE 图书编号 = ?", {id});
 }
 
 QStringList titleIdsIn(db::Database& db, const QString& categoryId)
@@ -33,7 +36,9 @@ std::optional<qint64> stockOf(db::Database& db, const QString& id)
 
 void addTitle(db::Database& db, const Title& title)
 {
-    db.run("INSERT INTO Book VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)", valuesOf(title));
+    db.run("INSERT INTO Book (" + titleColumns
+            + ", 入库时间, 库存量) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
+        valuesOf(title));
 }
 
 bool updateTitle(db::Database& db, const Title& title)

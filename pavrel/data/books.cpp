@@ -8,11 +8,13 @@
 namespace pavrel {
 namespace {
 
+const QString bookColumns =
+    "BOOK_ID, BOOK_NAME, BOOK_SORT, BOOK_DATE, BOOK_PRICE, BOOK_WRITER, BOOK_CONCERN, BOOK_REMARK, BOOK_CHECK_DATE";
 const QString distinctCategories = "SELECT DISTINCT BOOK_SORT FROM 图书信息 WHERE BOOK_SORT IS NOT NULL ORDER BY 1";
 
 db::RowList booksWhere(db::Database& db, const QString& condition, const db::Values& parameters)
 {
-    return {db, {"图书信息", {"rowid"}, condition, parameters, "rowid"}};
+    return {db, {"图书信息", {"rowid"}, condition, parameters, "rowid", bookColumns}};
 }
 
 const char* columnOf(TextField field)
@@ -67,7 +69,7 @@ QString nextBookId(db::Database& db)
 
 std::optional<Book> findBook(db::Database& db, const QString& id)
 {
-    return db.find<Book>("SELECT * FROM 图书信息 WHERE BOOK_ID = ?", {id});
+    return db.find<Book>("SELECT " + bookColumns + " FROM 图书信息 WHERE BOOK_ID = ?", {id});
 }
 
 db::RowList allBooks(db::Database& db)
@@ -106,7 +108,7 @@ void rebuildCategoryTable(db::Database& db)
 
 void addBook(db::Database& db, const Book& book)
 {
-    db.run("INSERT INTO 图书信息 VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", valuesOf(book));
+    db.run("INSERT INTO 图书信息 (" + bookColumns + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", valuesOf(book));
 }
 
 void updateBook(db::Database& db, const Book& book)

@@ -55,7 +55,8 @@ std::optional<LendRefusal> lend(db::Database& db, const QString& readerId, const
     if (auto refusal = refusalOf(db, readerId, bookIds))
         return refusal;
     for (const QString& bookId : bookIds)
-        db.run("INSERT INTO 借阅信息 VALUES (?, ?, ?)", {readerId, bookId, db::todayText()});
+        db.run("INSERT INTO 借阅信息 (USER_ID, BOOK_ID, LEND_DATE) VALUES (?, ?, ?)",
+            {readerId, bookId, db::todayText()});
     transaction.commit();
     return std::nullopt;
 }

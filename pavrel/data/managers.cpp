@@ -3,6 +3,11 @@
 #include "platform/db/passwords.h"
 
 namespace pavrel {
+namespace {
+
+const QString managerColumns = "MANAGER_ID, MANAGER_NAME, MANAGER_PASS, MANAGER_USER, MANAGER_BOOK, MANAGER_PHOTO";
+
+} // namespace
 
 Manager Manager::from(const db::Row& row)
 {
@@ -11,7 +16,7 @@ Manager Manager::from(const db::Row& row)
 
 std::optional<Manager> authenticate(db::Database& db, const QString& id, const QString& password)
 {
-    const auto row = db.first("SELECT * FROM 管理员 WHERE MANAGER_ID = ?", {id});
+    const auto row = db.first("SELECT " + managerColumns + " FROM 管理员 WHERE MANAGER_ID = ?", {id});
     const bool matches = db::passwordMatches(row ? std::optional(row->text(2)) : std::nullopt, password);
     return row && matches && row->text(0) == id ? std::optional(Manager::from(*row)) : std::nullopt;
 }
@@ -32,7 +37,7 @@ bool managerExists(db::Database& db, const QString& id)
 
 void addManager(db::Database& db, const Manager& manager, const QString& password)
 {
-    db.run("INSERT INTO 管理员 VALUES (?, ?, ?, ?, ?, ?)",
+    db.run("INSERT INTO 管理员 (" + managerColumns + ") VALUES (?, ?, ?, ?, ?, ?)",
         {manager.id, manager.name, db::hashPassword(password), qint64{manager.keepsReaders},
             qint64{manager.keepsBooks}, manager.photoPath});
 }

@@ -6,6 +6,9 @@
 namespace pavrel {
 namespace {
 
+const QString readerColumns =
+    "USER_ID, USER_NAME, USER_SEX, USER_IDENTIFICATION, USER_TEL, USER_ADDRESS, USER_PHOTO, USER_CHECK_DATE";
+
 db::Values valuesOf(const Reader& reader)
 {
     const auto& [id, name, sex, idCard, phone, address, photoPath, registered] = reader;
@@ -32,7 +35,7 @@ QString nextReaderId(db::Database& db)
 
 std::optional<Reader> findReader(db::Database& db, const QString& id)
 {
-    return db.find<Reader>("SELECT * FROM 读者信息 WHERE USER_ID = ?", {id});
+    return db.find<Reader>("SELECT " + readerColumns + " FROM 读者信息 WHERE USER_ID = ?", {id});
 }
 
 db::RowList searchReaders(db::Database& db, const ReaderCriteria& criteria)
@@ -51,7 +54,7 @@ db::RowList searchReaders(db::Database& db, const ReaderCriteria& criteria)
     require(criteria.idCard, "USER_IDENTIFICATION = ?", criteria.idCard.trimmed());
     require(criteria.phone, "USER_TEL = ?", criteria.phone);
     require(criteria.address, "USER_ADDRESS LIKE ?", '%' + criteria.address.trimmed() + '%');
-    return {db, {"读者信息", {"rowid"}, conditions.join(" AND "), parameters, "rowid"}};
+    return {db, {"读者信息", {"rowid"}, conditions.join(" AND "), parameters, "rowid", readerColumns}};
 }
 
 bool idCardIsTaken(db::Database& db, const Reader& reader)
@@ -62,7 +65,7 @@ bool idCardIsTaken(db::Database& db, const Reader& reader)
 
 void addReader(db::Database& db, const Reader& reader)
 {
-    db.run("INSERT INTO 读者信息 VALUES (?, ?, ?, ?, ?, ?, ?, ?)", valuesOf(reader));
+    db.run("INSERT INTO 读者信息 (" + readerColumns + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?)", valuesOf(reader));
 }
 
 void updateReader(db::Database& db, const Reader& reader)
