@@ -21,10 +21,11 @@ QString script(const QString& path)
 
 void requireTypable(const QString& password, int longest)
 {
-    const auto isControl = [](QChar character) { return character.category() == QChar::Other_Control; };
-    if (password.isEmpty() || password.size() > longest || std::ranges::any_of(password, isControl))
+    // A password box takes no input method, and so only what is on the keys.
+    const auto isOnAKey = [](QChar character) { return character >= ' ' && character <= '~'; };
+    if (password.isEmpty() || password.size() > longest || !std::ranges::all_of(password, isOnAKey))
         throw db::Error("FIRST_PASSWORD must be 1 to " + QString::number(longest)
-            + " characters that can be typed, or the sign-in box could not take it.");
+            + " ASCII letters, digits or signs, or the sign-in box could not take it.");
 }
 
 bool create(const QString& path, db::Format format, const QString& program, const QString& firstPassword,
