@@ -37,6 +37,7 @@ void SupplierStep::showPicked()
 {
     if (ComboDanWei.isEmpty())
         return;
+    m_shownId.reset();
     attempt({"检索数据库失败!", "数据库出错"}, [this] {
         const Supplier supplier = db::existing(findSupplier(db(), ComboDanWei.text()));
         boxes.show(supplier);

@@ -17,7 +17,7 @@ protected:
     virtual void goOn() = 0;
 
     void activated() override;
-    /// The supplier last picked from the list, whose data the boxes show.
+    /// The supplier last picked from the list, whose data the boxes show. None after a pick that failed.
     const std::optional<QString>& shownId() const { return m_shownId; }
 
     ui::ListBox ComboDanWei{"ComboDanWei", "请选择供应商"};

@@ -86,6 +86,14 @@ TEST_F(CatalogueTest, ASupplierIsCorrectedOnlyAfterAPickAndNeverRegisteredTwice)
     user.choose("ruku");
     user.press("Alt+U");
     user.sees("请选择供应商！", "选择供应商");
+    user.pick("ComboDanWei", "S1");
+    sql("BEGIN EXCLUSIVE");
+    user.pick("ComboDanWei", "S2");
+    sql("COMMIT");
+    user.sees("检索数据库失败!", "数据库出错");
+    user.press("Alt+U"); // the list shows S2, and the boxes S1
+    user.sees("请选择供应商！", "选择供应商");
+
     user.pick("ComboDanWei", "S2");
     user.fill({{"ComboDanWei", "S9"}, {"TxtDanWei", "岭南书局"}, {"TxtWeb", ""}});
     user.press("Alt+U");
