@@ -35,7 +35,6 @@ protected:
 
 private:
     int selectedIndex() const;
-    void fitColumns();
 
     RowModel* m_model;
     QSize m_preferredSize;
