@@ -37,6 +37,7 @@ frmbook_search::frmbook_search(Library& library)
                   ui::row({criterion, ui::stretch, Cmd_Book_search, Cmd_Book_clear, Cmd_Book_print, Cmd_Book_del,
                       Cmd_BS_exit})),
         ui::group("类别", ui::row({TreeView1, MSHFlexGrid1})));
+    Text1.setColumns(20);
     MSHFlexGrid1.setPreferredSize(20'000, 4'500);
     MSHFlexGrid1.setToolTip("双击可修改图书信息");
     Combo1.setObjectName("Combo1");

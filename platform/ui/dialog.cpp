@@ -59,8 +59,8 @@ void Dialog::setContent(QLayout* content)
 // On a small screen, the grids and the multi-line boxes give way.
 void Dialog::placeWithin(const QRect& screenArea, QPoint centre)
 {
-    const QMargins border(
-        pixels(60), pixels(420), pixels(60), pixels(60)); // the real one is not known before it shows
+    // A guess, because the window manager's border is not known before the window shows.
+    const QMargins border(pixels(60), pixels(420), pixels(60), pixels(60));
     adjustSize();
     if (const QSize bounded = size().boundedTo(screenArea.size().shrunkBy(border)); bounded != size()) {
         layout()->setSizeConstraint(QLayout::SetNoConstraint);

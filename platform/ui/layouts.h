@@ -44,7 +44,7 @@ QWidget* group(const QString& caption, QLayout* content);
 /// A plain widget around a layout, such as the page of a tab.
 QWidget* page(QLayout* content);
 
-/// Draws a label that is as high as its box level with the box's first line of text.
+/// A label is level with the middle of its box; beside a multi-line box, this lifts it to the first line.
 void levelWithFirstLine(QLabel& label, const QWidget& box);
 
 } // namespace ui
