@@ -20,7 +20,7 @@ FrmBookDengJi::FrmBookDengJi(Shop& shop)
         }),
         ui::column({CmdOK, CmdCancel, ui::stretch}),
     }));
-    TxtBook.setColumns(20);
+    TxtBook.setColumns(30);
     ui::lockFields({TxtGYS, TxtBook});
     filterKeys(TxtShuLiang, ui::KeySet::Quantity, {"图书数量填写错误!", "填写错误"});
     filterKeys(TxtDanJia, ui::KeySet::Price, {"图书单价填写错误!", "填写错误"});

@@ -54,7 +54,8 @@ QLayout* ProfileBoxes::layout(People people, const ui::Lines& above, const ui::L
 
 QLayout* ProfileBoxes::besideMotto(const ui::Lines& lines)
 {
-    return ui::row({ui::table(lines), ui::column({"人生格言：", motto})});
+    address.setColumns(20);
+    return ui::sideBySide({ui::table(lines), ui::column({"人生格言：", motto})});
 }
 
 const char* unitOrMobileLabel(People people)

@@ -36,6 +36,7 @@ ui::Rules SupplierBoxes::rules()
 
 QLayout* SupplierBoxes::layout(const ui::Items& firstLine)
 {
+    TxtMail.setColumns(18);
     return ui::table({
         firstLine,
         {"单位名称：", TxtDanWei},

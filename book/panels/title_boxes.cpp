@@ -43,6 +43,7 @@ ui::Rules TitleBoxes::rules()
 
 QLayout* TitleBoxes::layout(const ui::Lines& above)
 {
+    TxtZuoZhe.setColumns(22);
     return ui::table(above
         + ui::Lines{
             {"图书名称：", TxtBook},

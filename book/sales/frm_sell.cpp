@@ -24,7 +24,7 @@ FrmSell::FrmSell(Shop& shop)
         }),
         ui::column({CmdOK, CmdCancel, ui::stretch}),
     }));
-    TxtShuMing.setColumns(20);
+    TxtShuMing.setColumns(30);
     ui::lockFields({TxtShuMing, TxtDingJia, TxtHYXingMing, TxtHYDengJi, TxtYouHui, TxtJinE});
     filterKeys(TxtShuLiang, ui::KeySet::Quantity, {"图书数量填写错误!", "填写错误"});
     filterKeys(TxtZheKou, ui::KeySet::Price, {"图书优惠打折率填写错误!", "填写错误"});

@@ -20,7 +20,7 @@ FrmTHGYS::FrmTHGYS(Shop& shop)
         }),
         ui::column({CmdOK, CmdCancel, ui::stretch}),
     }));
-    TxtBook.setColumns(20);
+    TxtBook.setColumns(30);
     ui::lockFields({TxtGYS, TxtBook, TxtJinJia});
     filterKeys(TxtShuLiang, ui::KeySet::Quantity, {"图书数量填写错误!", "填写错误"});
     filterKeys(TxtJinE, ui::KeySet::Price, {"退货金额填写错误!", "填写错误"});

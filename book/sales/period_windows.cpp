@@ -38,7 +38,7 @@ FrmToday::FrmToday(Shop& shop)
 {
     setContent(ui::column({
         DataGrid1,
-        ui::group("汇总", ui::row({"售书总量：", TxtNUM, "总金额：", TxtMoney})),
+        ui::group("汇总", ui::table({{"售书总量：", TxtNUM, "总金额：", TxtMoney}})),
         ui::buttonRow({CmdNew, CmdClose}),
     }));
     setDefaultButton(CmdNew);
@@ -59,7 +59,7 @@ FrmTongJi::FrmTongJi(Shop& shop)
                 "说明：进行年度统计请填写年份；进行月统计请填写年和月；进行日统计请填写年、月、日。",
             })),
         DataGrid1,
-        ui::row({"交易总数量：", TxtNUM, "销售总金额：", TxtMoney, "盈利总额：", TxtYingLi}),
+        ui::table({{"交易总数量：", TxtNUM, "销售总金额：", TxtMoney, "盈利总额：", TxtYingLi}}),
         ui::buttonRow({CmdNew, CmdClose}),
     }));
     for (ui::TextBox* box : {&TxtYear, &TxtMonth, &TxtDay}) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "book/data/accounts.h"
 #include "book/panels/feedback_boxes.h"
 #include "book/workspaces/page.h"
 
@@ -10,11 +11,12 @@ class FeedbackPage : public Page {
     Q_OBJECT
 
 public:
-    FeedbackPage(ui::Form& workspace, Shop& shop);
+    FeedbackPage(ui::Form& workspace, Shop& shop, Role role);
 
     void load() override;
 
 private:
+    void arrange(Pass& pass) override;
     void submit();
 
     ui::Group Frame3{"我的看法", "Frame3"};

@@ -7,7 +7,6 @@
 #include "book/sales/grid_windows.h"
 #include "book/sales/period_windows.h"
 #include "book/workspaces/roles.h"
-#include "book/workspaces/shop_page.h"
 
 namespace book {
 
@@ -18,7 +17,7 @@ FrmAdminMain::FrmAdminMain(Shop& shop)
     addCatalogueTabs();
     addMembersTab(std::make_unique<PolicyEditor>(*this, shop));
     addFeedbackTab();
-    addTab("书店简介", new ShopPage(*this, shop, ShopPage::Editable), "书店简介");
+    addShopTab("书店简介");
     addGridTab("员工信息", listing::staff, "员工信息");
     addGridTab("供应商", listing::suppliers, "供应商信息");
     addGridTab("进书记录", listing::stockIns, "进书记录");

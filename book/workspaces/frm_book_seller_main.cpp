@@ -8,7 +8,6 @@
 #include "book/sales/period_windows.h"
 #include "book/sales/sale_steps.h"
 #include "book/workspaces/roles.h"
-#include "book/workspaces/shop_page.h"
 
 namespace book {
 
@@ -19,7 +18,7 @@ FrmBookSellerMain::FrmBookSellerMain(Shop& shop)
     addCatalogueTabs();
     addMembersTab();
     addFeedbackTab();
-    addTab("书店简介", new ShopPage(*this, shop, ShopPage::ReadOnly), "书店简介");
+    addShopTab("书店简介");
     addGridTab("员工信息", listing::staff, "员工信息");
     addGridTab("售书记录", listing::sales, "售书记录");
 

@@ -8,7 +8,6 @@
 #include "book/sales/grid_windows.h"
 #include "book/sales/return_steps.h"
 #include "book/workspaces/roles.h"
-#include "book/workspaces/shop_page.h"
 
 namespace book {
 
@@ -19,7 +18,7 @@ FrmCangGuanMain::FrmCangGuanMain(Shop& shop)
     addCatalogueTabs();
     addMembersTab();
     addFeedbackTab();
-    addTab("书店简介", new ShopPage(*this, shop, ShopPage::ReadOnly), "书店简介");
+    addShopTab("书店简介");
     addGridTab("员工信息", listing::staff, "员工信息");
     addGridTab("进书记录", listing::stockIns, "进书记录");
     addGridTab("供应商", listing::suppliers, "供应商信息");

@@ -1,7 +1,6 @@
 #include "book/accounts/feedback_browsers.h"
 #include "book/workspaces/registration_page.h"
 #include "book/workspaces/roles.h"
-#include "book/workspaces/shop_page.h"
 
 namespace book {
 
@@ -11,10 +10,10 @@ FrmGuestMain::FrmGuestMain(Shop& shop)
     auto* registration = new RegistrationPage(*this, shop);
     connect(registration, &RegistrationPage::signInRequested, this, &Workspace::signInRequested);
 
-    addCatalogueTabs(SearchPage::guestWording);
+    addCatalogueTabs();
     addTab("会员注册", registration, "注册成为本店会员");
     addFeedbackTab();
-    addTab("书店简介", new ShopPage(*this, shop, ShopPage::ReadOnly), "本店简介", BeforeLoad);
+    addShopTab("本店简介", BeforeLoad);
 
     setToolBar("LogOff",
         {

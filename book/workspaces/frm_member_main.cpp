@@ -4,7 +4,6 @@
 #include "book/data/listings.h"
 #include "book/workspaces/policy_page.h"
 #include "book/workspaces/roles.h"
-#include "book/workspaces/shop_page.h"
 
 namespace book {
 
@@ -18,7 +17,7 @@ FrmMemberMain::FrmMemberMain(Shop& shop)
         new PolicyPage(*this, shop, std::move(policy), "购书记录", listing::purchasesOf(shop.UserID)),
         "会员政策及购书记录");
     addFeedbackTab();
-    addTab("书店简介", new ShopPage(*this, shop, ShopPage::ReadOnly), "本店简介");
+    addShopTab("本店简介");
 
     setToolBar("logoff",
         {

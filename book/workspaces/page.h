@@ -1,13 +1,16 @@
 #pragma once
 
 #include "book/data/shop.h"
+#include "book/workspaces/layout.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
 
+#include <QScrollArea>
+
 namespace book {
 
-/// What one tab of a workspace shows. The workspace places its controls, by their names.
-class Page : public QWidget {
+/// What one tab of a workspace shows. It scrolls where its controls need more room than the tab has.
+class Page : public QScrollArea {
     Q_OBJECT
 
 public:
@@ -18,15 +21,26 @@ public:
     /// Reads the lists. It also runs for a command that names the tab while it is current.
     virtual void load() {}
 
+    /// Places the controls. The result also depends on the state of the frame window.
+    void layOut(const QWidget& tabControl);
+    /// Works out where the controls belong, without moving them.
+    Layout& arrangedIn(const Room& room);
+
 protected:
     Page(ui::Form& workspace, Shop& shop);
 
+    /// What holds the frames, and the controls that stand directly on the tab.
+    QWidget& sheet() const { return *widget(); }
+
     ui::Form& form;
     Shop& shop;
-};
+    Layout placement;
 
-/// Puts controls into a page or a frame. Tab visits them in this order.
-void furnish(QWidget& holder, const QWidgetList& controls);
+private:
+    virtual void arrange(Pass& pass) = 0;
+    void place(QSize tabControl, QPoint origin);
+    void followFocus();
+};
 
 /// One grid that fills the tab.
 class GridPage : public Page {
@@ -38,6 +52,8 @@ public:
     void load() override;
 
 private:
+    void arrange(Pass& pass) override { pass.fillTab(m_grid); }
+
     db::Listing m_listing;
     ui::Grid m_grid;
 };

@@ -1,7 +1,6 @@
 #include "book/workspaces/policy_frames.h"
 
 #include "book/data/postings.h"
-#include "book/workspaces/page.h"
 
 namespace book {
 
@@ -12,7 +11,6 @@ PolicyFrame::PolicyFrame(
     , shop(shop)
     , ComboDaZhe("ComboDaZhe", factorPrompt)
 {
-    furnish(*this, {&ComboDengJi, &ComboJinE, &ComboDaZhe, &TxtLiPin, &TxtQT});
     form.onPick(ComboDengJi, [this] { form.attempt("数据库错误", [this] { showPicked(); }); });
 }
 
@@ -20,6 +18,27 @@ void PolicyFrame::reset()
 {
     ComboDengJi.offer(memberLevels);
     offerNumbers(std::nullopt);
+}
+
+void PolicyFrame::furnishBoxes(Layout& layout, float shift)
+{
+    layout.furnish(*this,
+        {
+            {ComboDengJi, {1080, 240, 2055, 300}, {{"会员等级:", 120}}},
+            {ComboJinE, {1920, 720, 855, 300}, {{"会员标准:", 120}, {"累计购书", 1080}, {"元", 2880}}},
+            {ComboDaZhe, {1080, 1320, 1695, 300}, {{"享受打折:", 120}, {"折", 2880}}},
+            {TxtLiPin, {1080, 1920, 2775, 375}, {{"赠送礼品:", 120}}},
+            {TxtQT, {1080, 2520, 2775, 975}, {{"其他:", 525}}},
+        },
+        shift);
+}
+
+void PolicyFrame::widenBoxes(Pass& pass)
+{
+    const float width = pass.at(*this).width - 1380;
+    pass.setWidths({TxtLiPin, TxtQT}, width);
+    if (pass.frameState() == FrameState::Normal)
+        pass.setWidths({ComboDengJi}, width);
 }
 
 void PolicyFrame::showPicked()
@@ -42,6 +61,14 @@ PolicyView::PolicyView(ui::Form& workspace, Shop& shop, const QString& name, con
     ui::lockFields({ComboJinE, ComboDaZhe, TxtLiPin, TxtQT});
 }
 
+void PolicyView::arrange(Pass& pass)
+{
+    const float height = pass.at(*this).height;
+    widenBoxes(pass);
+    pass.setHeight(TxtQT, quotient(height, 2) + 200, quotient(height, 3) + 600);
+    pass.keepInside(TxtQT);
+}
+
 void PolicyView::offerNumbers(const std::optional<Policy>& policy)
 {
     ComboJinE.offer(policy ? QStringList{policy->threshold} : QStringList{});
@@ -51,11 +78,25 @@ void PolicyView::offerNumbers(const std::optional<Policy>& policy)
 PolicyEditor::PolicyEditor(ui::Form& workspace, Shop& shop)
     : PolicyFrame(workspace, shop, "Frame1", "会员优惠政策", "请选择打折比率")
 {
-    furnish(*this, {&CmdOK});
     ui::switchInputMethodOff(ComboJinE);
     ui::switchInputMethodOff(ComboDaZhe);
     TxtLiPin.setToolTip("没有礼品请留空");
     form.onClick(CmdOK, [this] { form.attempt("更新错误", [this] { save(); }); });
+}
+
+void PolicyEditor::furnish(Layout& layout)
+{
+    furnishBoxes(layout, 120);
+    layout.furnish(*this, {{CmdOK, {.width = 975, .height = 375}}});
+}
+
+void PolicyEditor::arrange(Pass& pass)
+{
+    const float third = quotient(pass.at(*this).height, 3);
+    widenBoxes(pass);
+    pass.setHeight(TxtQT, third + 800, third - 100);
+    pass.putBelow(CmdOK, TxtQT);
+    pass.keepInside(TxtQT, {CmdOK});
 }
 
 void PolicyEditor::offerNumbers(const std::optional<Policy>& policy)

@@ -2,6 +2,7 @@
 
 #include "book/data/policy.h"
 #include "book/data/shop.h"
+#include "book/workspaces/layout.h"
 #include "platform/ui/form.h"
 
 namespace book {
@@ -14,12 +15,19 @@ public:
     /// Back to the prompts. The gift and the note stay.
     void reset();
 
+    /// Enters its controls in the layout of the page that holds it.
+    virtual void furnish(Layout& layout) = 0;
+    /// Follows the size that the pass has given the frame.
+    virtual void arrange(Pass& pass) = 0;
+
 protected:
     PolicyFrame(
         ui::Form& workspace, Shop& shop, const QString& name, const QString& caption, const QString& factorPrompt);
 
     /// Fills the two number lists: for the policy just loaded, or for none.
     virtual void offerNumbers(const std::optional<Policy>& policy) = 0;
+    void furnishBoxes(Layout& layout, float shift);
+    void widenBoxes(Pass& pass);
 
     ui::Form& form;
     Shop& shop;
@@ -40,6 +48,9 @@ class PolicyView : public PolicyFrame {
 public:
     PolicyView(ui::Form& workspace, Shop& shop, const QString& name, const QString& caption);
 
+    void furnish(Layout& layout) override { furnishBoxes(layout, 0); }
+    void arrange(Pass& pass) override;
+
 private:
     void offerNumbers(const std::optional<Policy>& policy) override;
 };
@@ -50,6 +61,9 @@ class PolicyEditor : public PolicyFrame {
 
 public:
     PolicyEditor(ui::Form& workspace, Shop& shop);
+
+    void furnish(Layout& layout) override;
+    void arrange(Pass& pass) override;
 
 private:
     void offerNumbers(const std::optional<Policy>& policy) override;

@@ -9,8 +9,9 @@ PolicyPage::PolicyPage(ui::Form& workspace, Shop& shop, std::unique_ptr<PolicyFr
     , m_policy(std::move(policy))
     , Frame2(listCaption, "Frame2")
 {
-    furnish(Frame2, {&DataGrid4});
-    furnish(*this, {m_policy.get(), &Frame2});
+    m_policy->furnish(placement);
+    placement.furnish(Frame2, {{DataGrid4}});
+    placement.furnish(sheet(), {{*m_policy}, {Frame2}});
 }
 
 void PolicyPage::prepare()
@@ -21,6 +22,13 @@ void PolicyPage::prepare()
 void PolicyPage::load()
 {
     DataGrid4.showRows({shop.db, m_listing});
+}
+
+void PolicyPage::arrange(Pass& pass)
+{
+    pass.thirds(*m_policy, Frame2, 400);
+    m_policy->arrange(pass);
+    pass.fillFrame(DataGrid4, Frame2);
 }
 
 } // namespace book

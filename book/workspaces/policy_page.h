@@ -17,6 +17,8 @@ public:
     void load() override;
 
 private:
+    void arrange(Pass& pass) override;
+
     db::Listing m_listing;
     std::unique_ptr<PolicyFrame> m_policy;
     ui::Group Frame2;

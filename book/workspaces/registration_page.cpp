@@ -18,16 +18,40 @@ RegistrationPage::RegistrationPage(ui::Form& workspace, Shop& shop)
     , Frame2(workspace, shop, "Frame2", "优惠政策")
 {
     ProfileBoxes& boxes = m_registration.profile;
-    furnish(Frame1,
-        {&m_registration.TxtCard, &boxes.name, &boxes.sex.male, &boxes.sex.female, &boxes.unitOrMobile,
-            &boxes.address, &boxes.email, &boxes.phone, &boxes.motto, &CmdRegMe});
-    furnish(*this, {&Frame1, &Frame2});
+    placement.furnish(Frame1,
+        {
+            {m_registration.TxtCard, {1320, 360, 2655, 270}, {{"会员帐(卡)号:", 120}}},
+            {boxes.name, {1320, 840, 2655, 270}, {{"姓名：", 240}}},
+            {boxes.sex.male, {1320, 1200, 495, 255}, {{"性别：", 240}}},
+            {boxes.sex.female, {2040, 1200, 495, 255}},
+            {boxes.unitOrMobile, {1320, 1560, 2655, 270}, {{"单位：", 240}}},
+            {boxes.address, {1320, 1920, 2655, 270}, {{"地址：", 240}}},
+            {boxes.email, {1320, 2280, 2655, 270}, {{"E-mail:", 240}}},
+            {boxes.phone, {1320, 2640, 2655, 270}, {{"电话：", 240}}},
+            {boxes.motto, {1320, 3000, 2655, 615}, {{"人生格言：", 240}}},
+            {CmdRegMe, {.width = 1095, .height = 375}},
+        });
+    Frame2.furnish(placement);
+    placement.furnish(sheet(), {{Frame1}, {Frame2}});
     form.onClick(CmdRegMe, [this] { registerGuest(); });
 }
 
 void RegistrationPage::prepare()
 {
     Frame2.reset();
+}
+
+void RegistrationPage::arrange(Pass& pass)
+{
+    ProfileBoxes& boxes = m_registration.profile;
+    pass.halves(Frame1, Frame2);
+    const Bounds frame = pass.at(Frame1);
+    pass.setWidths({m_registration.TxtCard, boxes.name}, frame.width - 2000);
+    pass.setWidths({boxes.unitOrMobile, boxes.address, boxes.email, boxes.phone, boxes.motto}, frame.width - 1480);
+    pass.setHeight(boxes.motto, quotient(frame.height, 3) + 400, quotient(frame.height, 4));
+    pass.putBelow(CmdRegMe, boxes.motto);
+    pass.keepInside(boxes.motto, {CmdRegMe});
+    Frame2.arrange(pass);
 }
 
 void RegistrationPage::registerGuest()

@@ -20,6 +20,7 @@ signals:
     void signInRequested();
 
 private:
+    void arrange(Pass& pass) override;
     void registerGuest();
 
     ui::Group Frame1{"会员注册", "Frame1"};

@@ -12,13 +12,21 @@ const QString keywordPrompt = "关键词";
 const SearchPage::Wording SearchPage::guestWording{"检索结果", "没有找到你要的相关记录!", " 条相关记录"};
 const SearchPage::Wording SearchPage::usualWording{"检索结果数", "没有找到你要的相关记录", " 条记录"};
 
-SearchPage::SearchPage(ui::Form& workspace, Shop& shop, const Wording& wording)
+SearchPage::SearchPage(ui::Form& workspace, Shop& shop, Role role)
     : Page(workspace, shop)
-    , m_wording(wording)
-    , LabResult("LabResult", wording.firstResult)
+    , m_wording(role == Role::Guest ? guestWording : usualWording)
+    , LabResult("LabResult", m_wording.firstResult)
 {
     TxtKeyWords.setText(keywordPrompt);
-    furnish(*this, {&TxtKeyWords, &ComboLeiBie, &CmdSearch, &LabResult, &DataGrid2});
+    const float resultLeft = role == Role::Guest ? 5640 : role == Role::Member ? 5400 : 5520;
+    placement.furnish(sheet(),
+        {
+            {TxtKeyWords, {960, 480, 1215, 300}, {{"关键词:", 120, "Label1"}}},
+            {ComboLeiBie, {2880, 480, 1335, 300}, {{"类别:", 2280, "Label2"}}},
+            {CmdSearch, {4440, 480, role == Role::Guest ? 855.F : 735.F, 300}},
+            {LabResult, {resultLeft, 480, 2700, 300}},
+            {DataGrid2},
+        });
     form.onClick(TxtKeyWords, [this] { TxtKeyWords.focusAndSelect(); });
     form.onClick(CmdSearch, [this] { searchTyped(); });
 }
@@ -36,6 +44,11 @@ void SearchPage::load()
 void SearchPage::searchBook(const QString& keyWords, const QString& fenLei)
 {
     search(keyWords, fenLei, guestWording);
+}
+
+void SearchPage::arrange(Pass& pass)
+{
+    pass.fillTab(DataGrid2, pass.at(ComboLeiBie).height + 110);
 }
 
 void SearchPage::searchTyped()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "book/data/accounts.h"
 #include "book/workspaces/page.h"
 
 namespace book {
@@ -8,6 +9,14 @@ class SearchPage : public Page {
     Q_OBJECT
 
 public:
+    SearchPage(ui::Form& workspace, Shop& shop, Role role);
+
+    void prepare() override;
+    void load() override;
+    /// A search from the menu, which speaks to everyone as the button does to a guest.
+    void searchBook(const QString& keyWords, const QString& fenLei);
+
+private:
     struct Wording {
         QString firstResult;
         QString nothingFound;
@@ -16,14 +25,7 @@ public:
     static const Wording guestWording;
     static const Wording usualWording;
 
-    SearchPage(ui::Form& workspace, Shop& shop, const Wording& wording);
-
-    void prepare() override;
-    void load() override;
-    /// A search from the menu, which speaks to everyone as the button does to a guest.
-    void searchBook(const QString& keyWords, const QString& fenLei);
-
-private:
+    void arrange(Pass& pass) override;
     void searchTyped();
     void search(const QString& keyword, const QString& field, const Wording& wording);
 

@@ -1,23 +1,24 @@
 #pragma once
 
+#include "book/data/accounts.h"
 #include "book/workspaces/page.h"
 
 namespace book {
 
-/// The shop's profile.
+/// The shop's profile, which only the manager can change.
 class ShopPage : public Page {
     Q_OBJECT
 
 public:
-    enum Access { ReadOnly, Editable };
-
-    ShopPage(ui::Form& workspace, Shop& shop, Access access);
+    ShopPage(ui::Form& workspace, Shop& shop, Role role);
 
     void prepare() override;
 
 private:
+    void arrange(Pass& pass) override;
     void save();
 
+    Role m_role;
     ui::Group Frame5{"书店简介", "Frame5"};
     ui::TextBox TxtShopName{"TxtShopName"};
     ui::MemoBox TxtShopJianJie{"TxtShopJianJie", ui::MemoBox::Both};

@@ -3,9 +3,8 @@
 #include "book/data/listings.h"
 #include "book/panels/shop_dialog.h"
 #include "book/workspaces/feedback_page.h"
-#include "book/workspaces/layout.h"
 #include "book/workspaces/policy_page.h"
-#include "platform/ui/application.h"
+#include "book/workspaces/shop_page.h"
 
 #include <QMenu>
 #include <QShortcut>
@@ -30,22 +29,6 @@ const QList<MenuSearch> menuSearches{
     {"按作者检索", "请输入你要检索的图书的作者名，可以使用模糊检索。", "作者", true, "作者"},
     {"按关键词检索", "请输入你要检索的图书的关键词，可以使用模糊检索。", "关键词", true, "关键词"},
 };
-
-FrameState stateOf(const QWidget& frame)
-{
-    if (frame.isMinimized())
-        return FrameState::Minimised;
-    return frame.isMaximized() ? FrameState::Maximised : FrameState::Normal;
-}
-
-void place(QWidget& control, const Box& box, QPoint origin)
-{
-    QRect rect(ui::pixels(box.left), ui::pixels(box.top), ui::pixels(box.width), ui::pixels(box.height));
-    // A label's box is that of its letters; our font needs room above and below them.
-    if (qobject_cast<QLabel*>(&control))
-        rect.adjust(0, -ui::pixels(45), 0, ui::pixels(45));
-    control.setGeometry(rect.translated(origin));
-}
 
 } // namespace
 
@@ -78,9 +61,6 @@ bool Workspace::load()
         endWithoutDatabase(*this);
         return false;
     }
-    const Design design = designOf(m_role);
-    m_placement = design.controls;
-    addCaptions(design.captions);
     on(SSTabGuest, &QTabWidget::currentChanged, [this] {
         m_tabIsPrepared = false;
         loadCurrentTab();
@@ -94,33 +74,27 @@ void Workspace::layOut()
     const int toolBarHeight = Toolbar1->sizeHint().height();
     Toolbar1->setGeometry(0, 0, width(), toolBarHeight);
     SSTabGuest.setGeometry(0, toolBarHeight, width(), std::max(0, height() - toolBarHeight));
-    layOutTab(m_placement, m_role, SSTabGuest.currentIndex(),
-        {static_cast<float>(ui::twips(SSTabGuest.width())), static_cast<float>(ui::twips(SSTabGuest.height())),
-            stateOf(*window())});
-
-    QWidget* page = SSTabGuest.currentWidget();
-    const QPoint tabControlOrigin = page->mapFrom(&SSTabGuest, QPoint());
-    for (QWidget* control : page->findChildren<QWidget*>())
-        if (const auto box = m_placement.constFind(control->objectName()); box != m_placement.constEnd())
-            place(*control, *box, control->parentWidget() == page ? tabControlOrigin : QPoint());
+    m_tabs.at(SSTabGuest.currentIndex()).page->layOut(SSTabGuest);
 }
 
 void Workspace::addTab(const QString& caption, Page* page, const QString& status, StatusTime statusTime)
 {
-    page->setObjectName(pageName(SSTabGuest.count()));
+    page->setObjectName("SSTabGuest(" + QString::number(SSTabGuest.count()) + ')');
     m_tabs.append({page, status, statusTime});
     SSTabGuest.addTab(page, caption);
 }
 
 void Workspace::addGridTab(const QString& caption, const db::Listing& listing, const QString& status)
 {
-    addTab(caption, new GridPage(*this, m_shop, gridName(SSTabGuest.count()), listing), status);
+    const int tab = SSTabGuest.count();
+    const QString gridName = "DataGrid" + QString::number(tab == BrowseTab ? 1 : tab);
+    addTab(caption, new GridPage(*this, m_shop, gridName, listing), status);
 }
 
-void Workspace::addCatalogueTabs(const SearchPage::Wording& wording)
+void Workspace::addCatalogueTabs()
 {
     addGridTab("浏览书目", listing::catalogue, "浏览本店全部书目");
-    m_searchPage = new SearchPage(*this, m_shop, wording);
+    m_searchPage = new SearchPage(*this, m_shop, m_role);
     addTab("检索书目", m_searchPage, "检索书目");
 }
 
@@ -134,7 +108,12 @@ void Workspace::addMembersTab(std::unique_ptr<PolicyFrame> editor)
 
 void Workspace::addFeedbackTab()
 {
-    addTab("信息反馈", new FeedbackPage(*this, m_shop), "读者反馈信息");
+    addTab("信息反馈", new FeedbackPage(*this, m_shop, m_role), "读者反馈信息");
+}
+
+void Workspace::addShopTab(const QString& status, StatusTime statusTime)
+{
+    addTab("书店简介", new ShopPage(*this, m_shop, m_role), status, statusTime);
 }
 
 void Workspace::setToolBar(const QString& logOffKey, const QList<ui::Tool>& tools)
@@ -210,18 +189,6 @@ void Workspace::activated()
 {
     layOut();
     attempt("数据库错误", [this] { m_tabs.first().page->load(); });
-}
-
-void Workspace::addCaptions(const QList<Caption>& captions)
-{
-    constexpr float letter = 180;
-    int number = 0;
-    for (const auto& [holder, text, left, top] : captions) {
-        auto* label = new ui::Label("Label" + QString::number(++number), text);
-        label->setParent(findChild<QWidget*>(holder));
-        label->lower(); // it is as wide as if every letter were Chinese, and may reach under its box
-        m_placement.insert(label->objectName(), {left, top, letter * static_cast<float>(text.size()), letter});
-    }
 }
 
 // A command that names the current tab reads its lists again, which is how a user sees what a dialog has changed.

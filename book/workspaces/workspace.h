@@ -1,7 +1,6 @@
 #pragma once
 
 #include "book/panels/desktop_tools.h"
-#include "book/workspaces/design.h"
 #include "book/workspaces/policy_frames.h"
 #include "book/workspaces/search_page.h"
 #include "platform/ui/commands.h"
@@ -34,6 +33,7 @@ signals:
     void helpRequested();
 
 protected:
+    enum TabNumber { BrowseTab, SearchTab, PolicyTab, FeedbackTab, ShopTab };
     enum StatusTime { AfterLoad, BeforeLoad };
     enum SearchBy { ById, ByTitle, ByCategory, ByAuthor, ByKeyword };
 
@@ -43,10 +43,11 @@ protected:
 
     void addTab(const QString& caption, Page* page, const QString& status, StatusTime statusTime = AfterLoad);
     void addGridTab(const QString& caption, const db::Listing& listing, const QString& status);
-    void addCatalogueTabs(const SearchPage::Wording& wording = SearchPage::usualWording);
+    void addCatalogueTabs();
     /// For staff: the policy beside all members. Without an editor it is only shown.
     void addMembersTab(std::unique_ptr<PolicyFrame> editor = {});
     void addFeedbackTab();
+    void addShopTab(const QString& status, StatusTime statusTime = AfterLoad);
 
     // The toolbar and the menus. Those that every role has differ only in the names of their items.
 
@@ -84,14 +85,12 @@ private:
     };
 
     void activated() override;
-    void addCaptions(const QList<Caption>& captions);
     void makeCurrent(int tab);
     void loadCurrentTab();
     ui::Command searchCommand(const QString& name, SearchBy field);
 
     Shop& m_shop;
     Role m_role;
-    Placement m_placement;
     QList<QMenu*> m_menus;
     QList<Tab> m_tabs;
     bool m_tabIsPrepared = false;

@@ -22,6 +22,7 @@ constexpr int pageHeaderHeight = 420;
 constexpr int detailHeight = 705;
 constexpr int pageFooterHeight = 210;
 constexpr int dateGap = 120; // the price begins where the date's field ends
+constexpr int rowGap = 75;   // between a field that is full and the next book
 constexpr int textSize = 9 * twipsPerPoint;
 constexpr int titleSize = 24 * twipsPerPoint;
 
@@ -64,22 +65,26 @@ int breakLines(QTextLayout& layout, int width, double pitch, double baseline)
     return layout.lineCount();
 }
 
-/// Draws the whole text inside the box, in smaller letters if it must.
+/// Draws the whole text inside the box, in smaller letters if it must. A word is broken only if it is still too
+/// long at two thirds of the size.
 void drawFitted(QPainter& painter, const QString& text, const QRect& box, Fit fit, int size = textSize)
 {
     constexpr double linePitch = 1.15;
     constexpr int shrinkStep = 5;
     const int fullSize = size;
     QTextOption wrapping;
-    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     wrapping.setUseDesignMetrics(true);
 
     for (QFont font = QGuiApplication::font();; size -= shrinkStep) {
         font.setPixelSize(size);
+        const bool keepsWords = fit == Wrap && 3 * size > 2 * fullSize;
+        wrapping.setWrapMode(keepsWords ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
         QTextLayout layout(text, font);
         layout.setTextOption(wrapping);
         const int lines = breakLines(layout, box.width(), size * linePitch, fit == OneLine ? fullSize : size);
-        if (size <= shrinkStep || lines == 1 || (fit == Wrap && lines * size * linePitch <= box.height()))
+        const bool fitsAcross = !keepsWords || layout.boundingRect().width() <= box.width();
+        const bool fitsDown = lines == 1 || (fit == Wrap && lines * size * linePitch <= box.height());
+        if (size <= shrinkStep || (fitsAcross && fitsDown))
             return layout.draw(&painter, box.topLeft());
     }
 }
@@ -160,7 +165,7 @@ void BookReport::paintPage(QPainter& painter, QSize paper, int page) const
         const auto book = m_books[index].as<Book>();
         for (const Column& column : columns)
             drawFitted(painter, book.*column.field,
-                {column.fieldSpan.left, top, column.fieldSpan.width, detailHeight}, column.fit);
+                {column.fieldSpan.left, top, column.fieldSpan.width, detailHeight - rowGap}, column.fit);
     }
     drawPageFooter(painter, paper.height() - 2 * margin - pageFooterHeight, page, pageCount(paper));
     painter.restore();

@@ -9,7 +9,7 @@ CategoryTree::CategoryTree(const QString& name)
     setObjectName(name);
     setHeaderHidden(true);
     setUniformRowHeights(true);
-    setFixedWidth(ui::pixels(2700));
+    setFixedWidth(ui::pixels(2400));
     connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (selectedNode())
             emit nodeChosen();

@@ -32,11 +32,13 @@ const QString keywordPrompt = "关键字";
 frmbook_search::frmbook_search(Library& library)
     : QueryWindow(library, "frmbook_search", "图书查询")
 {
+    QLayout* criterion = ui::table({{"选项", Combo1, "关键字", ui::row({Text1, DTPicker1, DTPicker2})}});
     setFrames(ui::group({},
-                  ui::row({"选项", Combo1, "关键字", Text1, DTPicker1, DTPicker2, ui::stretch, Cmd_Book_search,
-                      Cmd_Book_clear, Cmd_Book_print, Cmd_Book_del, Cmd_BS_exit})),
+                  ui::row({criterion, ui::stretch, Cmd_Book_search, Cmd_Book_clear, Cmd_Book_print, Cmd_Book_del,
+                      Cmd_BS_exit})),
         ui::group("类别", ui::row({TreeView1, MSHFlexGrid1})));
-    MSHFlexGrid1.setPreferredSize(14'000, 4'500);
+    Text1.setColumns(20);
+    MSHFlexGrid1.setPreferredSize(20'000, 4'500);
     MSHFlexGrid1.setToolTip("双击可修改图书信息");
     Combo1.setObjectName("Combo1");
     for (const SearchOption& option : searchOptions)

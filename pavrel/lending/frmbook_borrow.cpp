@@ -73,7 +73,7 @@ void frmbook_borrow::layOut()
     setContent(ui::column({SSTab1}));
     setTabSequence({&m_lendReader});
 
-    MSHFlexGrid1.setPreferredSize(8'000, 3'000);
+    MSHFlexGrid1.setPreferredSize(9'000, 3'000);
     for (ui::Label* note : {&m_lendNote, &m_returnNote}) {
         ui::setColor(*note, QPalette::WindowText, Qt::blue);
         ui::setBold(*note);

@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSplitter>
 
 namespace pavrel {
 
@@ -73,6 +74,8 @@ bool PhotoPicker::choose()
     picker.setViewMode(QFileDialog::List); // the details are in the desktop's language
     picker.setFileMode(QFileDialog::ExistingFile);
     picker.setNameFilters({"*.bmp (*.bmp *.jpg)", "*.jpg;*.ico (*.jpg *.ico)"});
+    if (auto* panes = picker.findChild<QSplitter*>()) // Qt fits the side bar to its first entry alone
+        panes->setSizes({ui::pixels(2'100), ui::pixels(5'700)});
     if (!chosenPath.isEmpty())
         picker.selectFile(chosenPath);
 

@@ -25,7 +25,7 @@ frmuser_search::frmuser_search(Library& library)
         ui::group("输入查询信息",
             ui::row({criteria, Image1, ui::column({Cmd_Usearch, Cmd_Umodify, Cmd_Uclear, Cmd_Udel, Cmd_USexit})})),
         ui::group("查询结果", ui::column({MSHFlexGrid1})));
-    MSHFlexGrid1.setPreferredSize(15'000, 4'500);
+    MSHFlexGrid1.setPreferredSize(18'000, 4'500);
     Combo1.offer({"男", "女"});
     m_idCard.setToolTip("支持15位或18位身份证号");
     m_address.setToolTip("可输入关键字，进行模糊查询");

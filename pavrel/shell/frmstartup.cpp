@@ -11,8 +11,10 @@ frmstartup::frmstartup()
     : QWidget(nullptr, Qt::SplashScreen)
 {
     setObjectName("frmstartup");
-    setFixedSize(ui::pixels(12'000), ui::pixels(8'970));
-    move(screen()->availableGeometry().center() - rect().center());
+    const QRect screenArea = screen()->availableGeometry();
+    const QSize whole(ui::pixels(12'000), ui::pixels(8'970));
+    setFixedSize(whole.scaled(whole.boundedTo(screenArea.size() * 0.95), Qt::KeepAspectRatio));
+    move(screenArea.center() - rect().center());
     connect(&Timer1, &QTimer::timeout, this, &frmstartup::finished);
     Timer1.start(std::chrono::seconds(2));
 }

@@ -29,8 +29,7 @@ MDIMain::MDIMain(Library& library, const Manager& manager)
     : FrameWindow("MDIMain", "岫云Pavrel", "StatusBar1", MessagePanel)
     , m_library(library)
 {
-    addCommands();
-    applyRights(manager);
+    addCommands(manager);
     status().setPanel(ProgramPanel, "Pavrel");
     status().setPanel(ManagerPanel, "当前管理员:" + manager.name);
 }
@@ -54,37 +53,47 @@ void MDIMain::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-void MDIMain::addCommands()
+void MDIMain::addCommands(const Manager& manager)
 {
     const auto registerReaders = [this] { ui::openDialog<frmuser_check>(*this, m_library); };
     const auto findReaders = [this] { showQuery<frmuser_search>(); };
     const auto registerBooks = [this] { ui::openDialog<frmbook_check>(*this, m_library); };
     const auto findBooks = [this] { showQuery<frmbook_search>(); };
     const auto lendBooks = [this] { openLending(); };
-    const auto addMenu = [this](const QString& name, const QString& caption, const ui::Commands& commands) {
-        menuBar()->addMenu(ui::makeMenu(*this, name, caption, commands));
+    const auto registerManager = [this] { ui::openDialog<Frmmanager_regedit>(*this, m_library); };
+    const auto listManagers = [this] { ui::openDialog<frmmanager_list>(*this, m_library); };
+    const auto addMenu = [this](const QString& name, const QString& caption, const ui::Commands& commands,
+                             bool isEnabled = true) {
+        menuBar()->addMenu(ui::makeMenu(*this, name, caption, commands))->setEnabled(isEnabled);
     };
+    const bool isAdministrator = manager.id == administratorId;
 
-    addMenu(
-        "numfile", "文件(&F)", {{"numfile(0)", "备份数据库"}, {"numfile(1)", "导出"}, {"numfile(2)", "打印设置"}});
+    addMenu("numfile", "文件(&F)",
+        {
+            {.name = "numfile(0)", .caption = "备份数据库", .isEnabled = false},
+            {.name = "numfile(1)", .caption = "导出", .isEnabled = false},
+            {.name = "numfile(2)", .caption = "打印设置", .isEnabled = false},
+        });
     addMenu("mnu_manager", "管理员信息(&M)",
         {
-            {"mnu_manager_reg", "管理员注册", [this] { ui::openDialog<Frmmanager_regedit>(*this, m_library); }},
-            {"mnu_manager_edit", "管理员查询", [this] { ui::openDialog<frmmanager_list>(*this, m_library); }},
+            {"mnu_manager_reg", "管理员注册", registerManager, {}, isAdministrator},
+            {"mnu_manager_edit", "管理员查询", listManagers, {}, isAdministrator},
         });
     addMenu("mnu_user_info", "读者信息(&U)",
         {
             {"mnu_user_check", "读者登记", registerReaders},
             {"mnu_user_modify", "读者修改", [this] { editReader(); }},
             {"mnu_user_search", "读者查询", findReaders},
-        });
+        },
+        manager.keepsReaders);
     addMenu("mnu_book_info", "图书信息(&B)",
         {
             {"mnu_book_check", "图书登记", registerBooks},
             {"mnu_book_modify", "图书修改", [this] { editBook(); }},
             {"mnu_book_search", "图书查询", findBooks},
             {"mnu_book_borrow", "图书借阅/归还", lendBooks},
-        });
+        },
+        manager.keepsBooks);
     addMenu("mnutools", "工具(&T)", {{"mnucalc", "计算器", [this] { startCalculator(); }}});
     const ui::Commands withoutItems{
         {"mnu_relogin", "重新登录(&R)", [this] { signInAgain(); }},
@@ -97,26 +106,12 @@ void MDIMain::addCommands()
 
     addToolBar(ui::makeToolBar(*this,
         {
-            {"读者登记", "userregedit", {}, "person-add", registerReaders},
-            {"读者一览", "usersearch", {}, "people", findReaders},
-            {"图书登记", "bookregedit", {}, "book-add", registerBooks},
-            {"图书一览", "booksearch", {}, "books", findBooks},
-            {"借阅/归还", "bookborrow", {}, "lend", lendBooks},
+            {"读者登记", "userregedit", {}, "person-add", registerReaders, manager.keepsReaders},
+            {"读者一览", "usersearch", {}, "people", findReaders, manager.keepsReaders},
+            {"图书登记", "bookregedit", {}, "book-add", registerBooks, manager.keepsBooks},
+            {"图书一览", "booksearch", {}, "books", findBooks, manager.keepsBooks},
+            {"借阅/归还", "bookborrow", {}, "lend", lendBooks, manager.keepsBooks},
         }));
-}
-
-void MDIMain::applyRights(const Manager& manager)
-{
-    const auto allow = [this](bool allowed, const QStringList& names) {
-        for (const QString& name : names) {
-            auto* menu = findChild<QMenu*>(name);
-            (menu ? menu->menuAction() : findChild<QAction*>(name))->setEnabled(allowed);
-        }
-    };
-    allow(false, {"numfile(0)", "numfile(1)", "numfile(2)"});
-    allow(manager.id == administratorId, {"mnu_manager_reg", "mnu_manager_edit"});
-    allow(manager.keepsReaders, {"mnu_user_info", "userregedit", "usersearch"});
-    allow(manager.keepsBooks, {"mnu_book_info", "bookregedit", "booksearch", "bookborrow"});
 }
 
 template <class Query>

@@ -21,8 +21,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void addCommands();
-    void applyRights(const Manager& manager);
+    void addCommands(const Manager& manager);
 
     template <class Query>
     void showQuery();

@@ -1,9 +1,10 @@
 #include "platform/ui/application.h"
 
+#include "platform/ui/style.h"
+
 #include <QFontInfo>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QProxyStyle>
 
 namespace ui {
 namespace {
@@ -11,28 +12,6 @@ namespace {
 constexpr double designPoints = 9;
 constexpr double designTwips = 180;
 constexpr double smallestLegiblePoints = 10.5;
-
-/// Fusion, with "*" for a hidden letter and without pictures on the stock buttons.
-class Style : public QProxyStyle {
-public:
-    Style()
-        : QProxyStyle("Fusion")
-    {
-    }
-
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-        QStyleHintReturn* returnData) const override
-    {
-        switch (hint) {
-        case SH_LineEdit_PasswordCharacter:
-            return '*';
-        case SH_DialogButtonBox_ButtonsHaveIcons:
-            return 0;
-        default:
-            return QProxyStyle::styleHint(hint, option, widget, returnData);
-        }
-    }
-};
 
 double twipsPerPixel()
 {

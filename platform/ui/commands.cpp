@@ -15,6 +15,7 @@ QAction* makeAction(QWidget& owner, const Command& command)
     action->setShortcut(command.shortcut);
     action->setShortcutVisibleInContextMenu(true);
     action->setAutoRepeat(false);
+    action->setEnabled(command.isEnabled);
     if (command.handler)
         QObject::connect(action, &QAction::triggered, &owner,
             [&owner, handler = command.handler] { runGuarded(&owner, handler); });
@@ -39,7 +40,7 @@ QToolBar* makeToolBar(QWidget& owner, const QList<Tool>& tools)
     bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     bar->setIconSize({pixels(310), pixels(310)});
     for (const Tool& tool : tools) {
-        QAction* action = makeAction(owner, {tool.key, tool.caption, tool.handler});
+        QAction* action = makeAction(owner, {tool.key, tool.caption, tool.handler, {}, tool.isEnabled});
         action->setIcon(icon(tool.icon));
         action->setToolTip(tool.toolTip);
         bar->addAction(action);

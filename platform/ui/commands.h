@@ -15,6 +15,7 @@ struct Command {
     QString caption; ///< empty for a separator
     Handler handler;
     QKeySequence shortcut;
+    bool isEnabled = true;
 };
 using Commands = QList<Command>;
 
@@ -29,6 +30,7 @@ struct Tool {
     QString toolTip;
     QString icon;
     Handler handler;
+    bool isEnabled = true;
 };
 
 QAction* makeAction(QWidget& owner, const Command& command);

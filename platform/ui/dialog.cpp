@@ -1,5 +1,6 @@
 #include "platform/ui/dialog.h"
 
+#include "platform/ui/application.h"
 #include "platform/ui/handover.h"
 
 #include <QCloseEvent>
@@ -46,10 +47,9 @@ void Dialog::present()
 {
     if (!load())
         return;
-    adjustSize();
     const QWidget* owner = parentWidget();
     const QRect screenArea = (owner ? owner : this)->screen()->availableGeometry();
-    move((owner && m_centre == Centre::OnOwner ? owner->frameGeometry() : screenArea).center() - rect().center());
+    placeWithin(screenArea, (owner && m_centre == Centre::OnOwner ? owner->frameGeometry() : screenArea).center());
     handover().begin();
     show();
     restart();
@@ -60,6 +60,21 @@ void Dialog::setContent(QLayout* content)
 {
     setLayout(content);
     content->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// On a small screen, the grids and the multi-line boxes give way.
+void Dialog::placeWithin(const QRect& screenArea, QPoint centre)
+{
+    // A guess, because the window manager's border is not known before the window shows.
+    const QMargins border(pixels(60), pixels(420), pixels(60), pixels(60));
+    adjustSize();
+    if (const QSize bounded = size().boundedTo(screenArea.size().shrunkBy(border)); bounded != size()) {
+        layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        setFixedSize(bounded.expandedTo(minimumSizeHint()));
+    }
+    QRect outline = rect() + border;
+    outline.moveCenter(centre);
+    move(outline.topLeft());
 }
 
 void Dialog::closeEvent(QCloseEvent* event)

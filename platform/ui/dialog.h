@@ -56,6 +56,8 @@ protected:
 private:
     friend void runDialogs(QWidget& owner, std::unique_ptr<Dialog> first);
 
+    void placeWithin(const QRect& screenArea, QPoint centre);
+
     Centre m_centre;
     DialogMaker m_next;
 };

@@ -1,6 +1,7 @@
 #include "platform/ui/grid.h"
 
 #include "platform/ui/application.h"
+#include "platform/ui/column_widths.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/row_model.h"
 #include "platform/ui/text_delegate.h"
@@ -22,8 +23,9 @@ Grid::Grid(const QString& name)
     setTabKeyNavigation(false);
     setAlternatingRowColors(true);
     setWordWrap(false);
+    setVerticalScrollMode(ScrollPerItem);
     setHorizontalScrollMode(ScrollPerPixel);
-    setPreferredSize(12'000, 4'500);
+    setPreferredSize(15'000, 4'500);
 
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
@@ -31,6 +33,7 @@ Grid::Grid(const QString& name)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + pixels(60));
+    new ColumnWidths(*this);
 
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &Grid::selectedRowChanged);
     const auto tell = [this](const QString& description) { showMessage(this, {description, {}, Icon::Critical}); };
@@ -40,7 +43,6 @@ Grid::Grid(const QString& name)
 void Grid::showRows(db::RowList rows, const QStringList& captions)
 {
     m_model->setRows(std::move(rows), captions);
-    fitColumns();
     scrollToTop();
 }
 
@@ -74,30 +76,6 @@ int Grid::selectedIndex() const
 {
     const QItemSelection selection = selectionModel()->selection();
     return selection.isEmpty() ? -1 : selection.first().top();
-}
-
-// By the first rows and the last: Qt's own measuring would read a thousand.
-void Grid::fitColumns()
-{
-    constexpr int sampledRows = 24;
-    const int widest = pixels(3'600);
-    const int padding = pixels(270);
-    const int count = m_model->rowCount();
-    QStyleOptionViewItem cell;
-    initViewItemOption(&cell);
-
-    for (int column = 0; column < m_model->columnCount(); ++column) {
-        int width = fontMetrics().horizontalAdvance(
-            m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
-        for (int sample = 0; sample < std::min(count, sampledRows) && width < widest; ++sample) {
-            const int row = sample == sampledRows - 1 ? count - 1 : sample;
-            width = std::max(width, itemDelegate()->sizeHint(cell, m_model->index(row, column)).width());
-        }
-        // A number that is cut short misleads, so there is room for longer ones further down.
-        if (const db::Row* first = m_model->peek(0); first && first->isNumber(column))
-            width = std::max(width, pixels(750));
-        setColumnWidth(column, std::min(width, widest) + padding);
-    }
 }
 
 } // namespace ui

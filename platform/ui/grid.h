@@ -36,7 +36,6 @@ protected:
 
 private:
     int selectedIndex() const;
-    void fitColumns();
 
     RowModel* m_model;
     QSize m_preferredSize;

@@ -5,9 +5,12 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QPlainTextEdit>
 
 namespace ui {
 namespace {
+
+constexpr double blockGap = 270;
 
 QLayout* fill(QBoxLayout* box, const Items& items)
 {
@@ -27,13 +30,13 @@ QLayout* fill(QBoxLayout* box, const Items& items)
 /// Puts a label level with the first line of the box after it, to which its access key leads.
 void addCaption(QGridLayout& grid, QLabel& label, const Item& next, int line, int place)
 {
-    const auto* box = std::get_if<QWidget*>(&next.content);
-    const bool isTall = box && (*box)->sizePolicy().expandingDirections().testFlag(Qt::Vertical);
-    if (box)
+    if (place > 0)
+        label.setContentsMargins(pixels(blockGap), 0, 0, 0);
+    if (const auto* box = std::get_if<QWidget*>(&next.content)) {
         label.setBuddy(*box);
-    if (isTall)
-        label.setContentsMargins(0, pixels(45), 0, 0);
-    grid.addWidget(&label, line, place, Qt::AlignRight | (isTall ? Qt::AlignTop : Qt::AlignVCenter));
+        levelWithFirstLine(label, **box);
+    }
+    grid.addWidget(&label, line, place, Qt::AlignRight | (label.alignment() & Qt::AlignVertical_Mask));
 }
 
 } // namespace
@@ -73,6 +76,17 @@ QLayout* row(const Items& items)
 QLayout* column(const Items& items)
 {
     return fill(new QVBoxLayout, items);
+}
+
+QLayout* sideBySide(const Items& blocks)
+{
+    auto* box = new QHBoxLayout;
+    for (const Item& block : blocks) {
+        if (box->count() > 0)
+            box->addSpacing(pixels(blockGap));
+        fill(box, {block});
+    }
+    return box;
 }
 
 QLayout* buttonRow(const Items& buttons)
@@ -123,6 +137,16 @@ QWidget* page(QLayout* content)
     auto* widget = new QWidget;
     widget->setLayout(content);
     return widget;
+}
+
+void levelWithFirstLine(QLabel& label, const QWidget& box)
+{
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(&box)) {
+        QMargins margins = label.contentsMargins();
+        margins.setTop(memo->frameWidth() + qRound(memo->document()->documentMargin()));
+        label.setContentsMargins(margins);
+        label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
 }
 
 } // namespace ui

@@ -5,6 +5,7 @@
 
 #include <variant>
 
+class QLabel;
 class QLayout;
 class QWidget;
 
@@ -32,6 +33,8 @@ using Lines = QList<Items>;
 
 QLayout* row(const Items& items);
 QLayout* column(const Items& items);
+/// Blocks of labels and boxes side by side, far enough apart to tell which label is whose.
+QLayout* sideBySide(const Items& blocks);
 /// Buttons side by side, at the right.
 QLayout* buttonRow(const Items& buttons);
 /// Lines of labels and boxes in aligned columns. The last item of a short line fills the rest of it.
@@ -40,5 +43,8 @@ QLayout* table(const Lines& lines);
 QWidget* group(const QString& caption, QLayout* content);
 /// A plain widget around a layout, such as the page of a tab.
 QWidget* page(QLayout* content);
+
+/// A label is level with the middle of its box; beside a multi-line box, this lifts it to the first line.
+void levelWithFirstLine(QLabel& label, const QWidget& box);
 
 } // namespace ui

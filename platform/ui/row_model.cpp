@@ -1,6 +1,17 @@
 #include "platform/ui/row_model.h"
 
 namespace ui {
+namespace {
+
+/// A cell is one line, whatever breaks or tabs its text holds.
+QString oneLine(QString text)
+{
+    std::ranges::replace_if(
+        text, [](QChar letter) { return letter.isSpace() && letter.category() != QChar::Separator_Space; }, ' ');
+    return text;
+}
+
+} // namespace
 
 RowModel::RowModel(QObject* parent)
     : QAbstractTableModel(parent)
@@ -55,7 +66,7 @@ QVariant RowModel::data(const QModelIndex& index, int role) const
     if (role == Qt::TextAlignmentRole)
         return (Qt::AlignVCenter | (row->isNumber(index.column()) ? Qt::AlignRight : Qt::AlignLeft)).toInt();
     constexpr int longestCell = 255; // more than any column shows, and cheap to lay out
-    return row->text(index.column()).left(longestCell).replace('\n', ' ');
+    return oneLine(row->text(index.column()).left(longestCell));
 }
 
 QVariant RowModel::headerData(int section, Qt::Orientation orientation, int role) const

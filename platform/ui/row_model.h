@@ -16,8 +16,6 @@ public:
 
     void setRows(db::RowList rows, const QStringList& captions);
     const db::RowList& rows() const { return m_rows; }
-    /// Nothing while the row cannot be read.
-    const db::Row* peek(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -29,6 +27,9 @@ signals:
     void failed(const QString& description) const;
 
 private:
+    /// Nothing while the row cannot be read.
+    const db::Row* peek(int row) const;
+
     db::RowList m_rows;
     QStringList m_captions;
     mutable QTimer m_retry; // locked rows stay blank until it fires

@@ -1,16 +1,24 @@
 #include "platform/ui/text_delegate.h"
 
+#include "platform/ui/application.h"
+
 #include <QPainter>
+#include <QtMath>
 
 namespace ui {
+
+TextDelegate::TextDelegate(QObject* parent)
+    : QAbstractItemDelegate(parent)
+    , m_margin(pixels(60))
+{
+}
 
 void TextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const bool isSelected = option.state.testFlag(QStyle::State_Selected);
     if (isSelected)
         painter->fillRect(option.rect, option.palette.highlight());
-    const int margin = option.rect.height() / 4;
-    const QRect room = option.rect.adjusted(margin, 0, -margin, 0);
+    const QRect room = option.rect.adjusted(m_margin, 0, -m_margin, 0);
 
     const QString text = index.data().toString();
     QStaticText line = laidOut(text, option.font);
@@ -24,7 +32,8 @@ void TextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 
 QSize TextDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    return laidOut(index.data().toString(), option.font).size().toSize();
+    const QSizeF line = laidOut(index.data().toString(), option.font).size();
+    return {qCeil(line.width()) + 2 * m_margin, qCeil(line.height())};
 }
 
 QStaticText TextDelegate::laidOut(const QString& text, const QFont& font) const

@@ -11,7 +11,7 @@ class TextDelegate : public QAbstractItemDelegate {
     Q_OBJECT
 
 public:
-    using QAbstractItemDelegate::QAbstractItemDelegate;
+    explicit TextDelegate(QObject* parent);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -19,6 +19,7 @@ public:
 private:
     QStaticText laidOut(const QString& text, const QFont& font) const;
 
+    int m_margin;
     mutable QCache<QString, QStaticText> m_lines{2000};
 };
 

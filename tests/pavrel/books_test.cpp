@@ -178,7 +178,6 @@ TEST_F(BooksTest, TheCurrentListingIsPreviewedAndPrintedToAFile)
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_EQ(pdf.readAll().count("/Type /Page\n"), 3);
 
-    user.click("Cmd_Book_print");
     user.press("Alt+P");
     actOnGui([] { User::find("filename").setProperty("text", "/dev/full"); });
     user.press("Return");
