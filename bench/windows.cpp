@@ -1,10 +1,10 @@
 #include "bench/windows.h"
 
 #include "book/data/accounts.h"
-#include "book/sales/frm_sell.h"
 #include "book/sales/period_windows.h"
-#include "book/shell/frm_main.h"
-#include "pavrel/shell/mdi_main.h"
+#include "book/sales/sale_posting.h"
+#include "book/shell/main_window.h"
+#include "pavrel/shell/main_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

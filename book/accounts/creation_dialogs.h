@@ -22,6 +22,7 @@ private:
     ui::Button CmdClose{"CmdClose", "关闭(&C)"};
 };
 
+/// Creates the accounts of members.
 class FrmRegMe : public CreationDialog {
     Q_OBJECT
 
@@ -29,6 +30,7 @@ public:
     explicit FrmRegMe(Shop& shop);
 };
 
+/// Creates the accounts of the staff.
 class FrmNewUser : public CreationDialog {
     Q_OBJECT
 

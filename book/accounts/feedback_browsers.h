@@ -33,13 +33,13 @@ private:
     ui::TextBox TxtShenFen{"TxtShenFen"};
 };
 
-/// For staff, who may also change and delete.
+/// The feedback for the staff, who may also change and delete it.
 class FrmInfo : public FeedbackBrowser {
 public:
     explicit FrmInfo(Shop& shop);
 };
 
-/// For guests and members.
+/// The feedback for guests and members.
 class FrmUserInfo : public FeedbackBrowser {
 public:
     explicit FrmUserInfo(Shop& shop);

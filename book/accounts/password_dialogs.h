@@ -74,11 +74,13 @@ private:
     ViewWording m_wording;
 };
 
+/// Lets the bookseller see and set a member's password.
 class FrmChgHYPasswd : public PasswordViewDialog {
 public:
     explicit FrmChgHYPasswd(Shop& shop);
 };
 
+/// Lets the manager see and set anyone's password.
 class FrmChgUserPasswd : public PasswordViewDialog {
 public:
     explicit FrmChgUserPasswd(Shop& shop);

@@ -45,6 +45,7 @@ private:
     ui::TextBox TxtRQ{"TxtRQ"};
 };
 
+/// Pages through the staff.
 class FrmUserAdmin : public PeopleBrowser {
     Q_OBJECT
 
@@ -56,6 +57,7 @@ private:
     void remove() override;
 };
 
+/// Pages through the members.
 class FrmHYMemo : public PeopleBrowser {
     Q_OBJECT
 

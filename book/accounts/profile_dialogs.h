@@ -48,6 +48,7 @@ private:
     std::optional<QString> m_id;
 };
 
+/// A member's own profile.
 class FrmUserMemo : public OwnProfileDialog {
     Q_OBJECT
 
@@ -62,6 +63,7 @@ private:
     ui::TextBox TxtDJ{"TxtDJ"};
 };
 
+/// A staff member's own profile.
 class FrmAdminMemo : public OwnProfileDialog {
     Q_OBJECT
 
@@ -99,11 +101,13 @@ private:
     LoadedRecord<Person> m_loaded;
 };
 
+/// Lets the staff change a member's profile.
 class FrmChgHYMemo : public OtherProfileDialog {
 public:
     explicit FrmChgHYMemo(Shop& shop);
 };
 
+/// Lets the manager change a staff member's profile.
 class FrmChgUserMemo : public OtherProfileDialog {
 public:
     explicit FrmChgUserMemo(Shop& shop);

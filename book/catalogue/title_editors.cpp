@@ -1,6 +1,6 @@
 #include "book/catalogue/title_editors.h"
 
-#include "book/catalogue/frm_book.h"
+#include "book/catalogue/stock_in_title.h"
 
 namespace book {
 

@@ -22,16 +22,19 @@ private:
     ui::Button CmdClose{"CmdClose", "关闭(&C)"};
 };
 
+/// The stock of each title.
 class FrmKuCun : public GridWindow {
 public:
     explicit FrmKuCun(Shop& shop);
 };
 
+/// The sales of each title.
 class FrmSellBook : public GridWindow {
 public:
     explicit FrmSellBook(Shop& shop);
 };
 
+/// The returns to each supplier.
 class FrmTHTJ : public GridWindow {
 public:
     explicit FrmTHTJ(Shop& shop);

@@ -28,6 +28,7 @@ private:
     void activated() override { refresh(); }
 };
 
+/// Today's sales.
 class FrmToday : public PeriodWindow {
     Q_OBJECT
 

@@ -1,7 +1,7 @@
 #include "book/sales/return_steps.h"
 
 #include "book/data/postings.h"
-#include "book/sales/frm_thgys.h"
+#include "book/sales/return_posting.h"
 
 namespace book {
 

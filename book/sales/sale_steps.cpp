@@ -1,7 +1,7 @@
 #include "book/sales/sale_steps.h"
 
 #include "book/data/policy.h"
-#include "book/sales/frm_sell.h"
+#include "book/sales/sale_posting.h"
 
 namespace book {
 

@@ -4,6 +4,7 @@
 
 namespace book {
 
+/// The program's name and version.
 class frmAbout : public ui::Dialog {
     Q_OBJECT
 
@@ -20,6 +21,7 @@ private:
     ui::Button cmdSysInfo{"cmdSysInfo", "帮助(&H)"};
 };
 
+/// What the program and each role can do.
 class FrmHelp : public ui::Dialog {
     Q_OBJECT
 

@@ -1,7 +1,7 @@
 #include "book/shell/shell.h"
 
-#include "book/shell/frm_log_in.h"
-#include "book/shell/frm_main.h"
+#include "book/shell/main_window.h"
+#include "book/shell/sign_in.h"
 #include "platform/ui/application.h"
 
 namespace book {

@@ -42,6 +42,7 @@ private:
     void showPicked();
 };
 
+/// The policy for those who may only read it.
 class PolicyView : public PolicyFrame {
     Q_OBJECT
 
@@ -55,7 +56,7 @@ private:
     void offerNumbers(const std::optional<Policy>& policy) override;
 };
 
-/// The manager's.
+/// The policy for the manager, who sets it.
 class PolicyEditor : public PolicyFrame {
     Q_OBJECT
 

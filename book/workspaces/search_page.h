@@ -5,6 +5,7 @@
 
 namespace book {
 
+/// Searches the catalogue by one field.
 class SearchPage : public Page {
     Q_OBJECT
 

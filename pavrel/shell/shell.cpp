@@ -1,9 +1,9 @@
 #include "pavrel/shell/shell.h"
 
 #include "pavrel/panels/messages.h"
-#include "pavrel/shell/frm_login.h"
-#include "pavrel/shell/frmstartup.h"
-#include "pavrel/shell/mdi_main.h"
+#include "pavrel/shell/main_window.h"
+#include "pavrel/shell/sign_in.h"
+#include "pavrel/shell/splash.h"
 #include "platform/ui/application.h"
 
 namespace pavrel {

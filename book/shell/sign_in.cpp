@@ -1,4 +1,4 @@
-#include "book/shell/frm_log_in.h"
+#include "book/shell/sign_in.h"
 
 #include "book/data/accounts.h"
 #include "book/shell/about_and_help.h"

@@ -1,4 +1,4 @@
-#include "pavrel/books/dr_book.h"
+#include "pavrel/books/print_preview.h"
 
 #include "pavrel/panels/messages.h"
 #include "platform/ui/application.h"

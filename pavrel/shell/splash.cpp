@@ -1,4 +1,4 @@
-#include "pavrel/shell/frmstartup.h"
+#include "pavrel/shell/splash.h"
 
 #include "platform/ui/application.h"
 

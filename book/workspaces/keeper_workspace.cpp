@@ -2,7 +2,7 @@
 #include "book/accounts/password_dialogs.h"
 #include "book/accounts/people_browsers.h"
 #include "book/accounts/profile_dialogs.h"
-#include "book/catalogue/frm_gys.h"
+#include "book/catalogue/stock_in_supplier.h"
 #include "book/catalogue/title_editors.h"
 #include "book/data/listings.h"
 #include "book/sales/grid_windows.h"

@@ -1,4 +1,4 @@
-#include "book/catalogue/frm_book_deng_ji.h"
+#include "book/catalogue/stock_in_posting.h"
 
 #include "book/data/postings.h"
 #include "platform/db/numbers.h"

@@ -1,7 +1,7 @@
-#include "book/catalogue/frm_book.h"
+#include "book/catalogue/stock_in_title.h"
 
-#include "book/catalogue/frm_book_deng_ji.h"
-#include "book/catalogue/frm_new_lei.h"
+#include "book/catalogue/category_creation.h"
+#include "book/catalogue/stock_in_posting.h"
 #include "book/catalogue/title_editors.h"
 
 namespace book {

@@ -1,7 +1,7 @@
-#include "pavrel/books/frmbook_search.h"
+#include "pavrel/books/book_query.h"
 
-#include "pavrel/books/dr_book.h"
-#include "pavrel/books/frmbook_check.h"
+#include "pavrel/books/book_registration.h"
+#include "pavrel/books/print_preview.h"
 #include "pavrel/data/loans.h"
 #include "pavrel/panels/messages.h"
 

@@ -1,4 +1,4 @@
-#include "pavrel/managers/frmmanager_regedit.h"
+#include "pavrel/managers/manager_registration.h"
 
 #include "pavrel/panels/messages.h"
 

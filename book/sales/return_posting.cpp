@@ -1,4 +1,4 @@
-#include "book/sales/frm_thgys.h"
+#include "book/sales/return_posting.h"
 
 #include "book/data/postings.h"
 #include "platform/db/numbers.h"

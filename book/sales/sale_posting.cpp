@@ -1,4 +1,4 @@
-#include "book/sales/frm_sell.h"
+#include "book/sales/sale_posting.h"
 
 #include "book/data/policy.h"
 #include "book/data/postings.h"

@@ -1,7 +1,7 @@
-#include "book/catalogue/frm_gys.h"
+#include "book/catalogue/stock_in_supplier.h"
 
-#include "book/catalogue/frm_book.h"
-#include "book/catalogue/frm_djgys.h"
+#include "book/catalogue/stock_in_title.h"
+#include "book/catalogue/supplier_registration.h"
 
 namespace book {
 

@@ -1,4 +1,4 @@
-#include "book/shell/frm_main.h"
+#include "book/shell/main_window.h"
 
 #include "book/shell/about_and_help.h"
 #include "book/workspaces/roles.h"

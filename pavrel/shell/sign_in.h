@@ -6,6 +6,7 @@
 
 namespace pavrel {
 
+/// Asks for a manager's ID and password.
 class frmLogin : public ui::Dialog {
     Q_OBJECT
 

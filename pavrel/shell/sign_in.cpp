@@ -1,4 +1,4 @@
-#include "pavrel/shell/frm_login.h"
+#include "pavrel/shell/sign_in.h"
 
 #include "pavrel/panels/messages.h"
 

@@ -5,6 +5,7 @@
 
 namespace book {
 
+/// Asks for an account and its password.
 class FrmLogIn : public ui::Dialog {
     Q_OBJECT
 

@@ -4,6 +4,7 @@
 
 namespace pavrel {
 
+/// The program's name and version.
 class Frmabout : public ui::Dialog {
     Q_OBJECT
 

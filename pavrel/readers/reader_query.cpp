@@ -1,8 +1,8 @@
-#include "pavrel/readers/frmuser_search.h"
+#include "pavrel/readers/reader_query.h"
 
 #include "pavrel/data/loans.h"
 #include "pavrel/panels/messages.h"
-#include "pavrel/readers/frmuser_check.h"
+#include "pavrel/readers/reader_registration.h"
 
 namespace pavrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "pavrel/lending/frmbook_borrow.h"
+#include "pavrel/lending/lending_dialog.h"
 
 #include "pavrel/data/readers.h"
 #include "pavrel/panels/messages.h"

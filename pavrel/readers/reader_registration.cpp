@@ -1,4 +1,4 @@
-#include "pavrel/readers/frmuser_check.h"
+#include "pavrel/readers/reader_registration.h"
 
 #include "pavrel/panels/messages.h"
 #include "platform/db/dates.h"

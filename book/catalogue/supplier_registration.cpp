@@ -1,6 +1,6 @@
-#include "book/catalogue/frm_djgys.h"
+#include "book/catalogue/supplier_registration.h"
 
-#include "book/catalogue/frm_gys.h"
+#include "book/catalogue/stock_in_supplier.h"
 
 namespace book {
 

@@ -1,4 +1,4 @@
-#include "pavrel/shell/frmabout.h"
+#include "pavrel/shell/about.h"
 
 #include "platform/ui/application.h"
 

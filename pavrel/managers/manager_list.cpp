@@ -1,6 +1,6 @@
-#include "pavrel/managers/frmmanager_list.h"
+#include "pavrel/managers/manager_list.h"
 
-#include "pavrel/managers/frmmanager_regedit.h"
+#include "pavrel/managers/manager_registration.h"
 
 namespace pavrel {
 

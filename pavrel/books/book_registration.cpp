@@ -1,4 +1,4 @@
-#include "pavrel/books/frmbook_check.h"
+#include "pavrel/books/book_registration.h"
 
 #include "pavrel/panels/messages.h"
 #include "platform/db/dates.h"
