@@ -73,6 +73,11 @@ void DR_book::print()
     printer.setDocName("图书信息");
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, m_page.maximum());
+    if (auto* file = dialog.findChild<QLineEdit*>("filename")) // Qt would try to open a file without a name
+        connect(file, &QLineEdit::editingFinished, file, [file, proposal = file->text()] {
+            if (file->text().isEmpty())
+                file->setText(proposal);
+        });
     if (ui::runModal(dialog) != QDialog::Accepted)
         return;
     const auto printed = [&] {

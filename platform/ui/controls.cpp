@@ -22,16 +22,16 @@ void setBold(QWidget& control, bool bold)
     control.setFont(font);
 }
 
+void press(QPushButton& button)
+{
+    button.setFocus(Qt::ShortcutFocusReason);
+    button.click();
+}
+
 Button::Button(const QString& name, const QString& caption)
     : QPushButton(caption)
 {
     setObjectName(name);
-}
-
-void Button::press()
-{
-    setFocus(Qt::ShortcutFocusReason);
-    click();
 }
 
 QSize Button::sizeHint() const
@@ -39,14 +39,6 @@ QSize Button::sizeHint() const
     const int padding = pixels(180);
     return QPushButton::sizeHint().expandedTo(
         {fontMetrics().size(Qt::TextShowMnemonic, text()).width() + 2 * padding, 0});
-}
-
-bool Button::event(QEvent* event)
-{
-    if (event->type() != QEvent::Shortcut)
-        return QPushButton::event(event);
-    press();
-    return true;
 }
 
 Label::Label(const QString& name, const QString& text)

@@ -11,19 +11,16 @@ namespace ui {
 void setColor(QWidget& control, QPalette::ColorRole role, const QColor& color);
 void setBold(QWidget& control, bool bold = true);
 
+/// What an access key does: the button takes the focus first, as by a click, and is clicked without Qt's delay.
+void press(QPushButton& button);
+
 class Button : public QPushButton {
     Q_OBJECT
 
 public:
     Button(const QString& name, const QString& caption);
 
-    /// What the access key does: take the focus first, as a click would, and click without delay.
-    void press();
-
     QSize sizeHint() const override;
-
-protected:
-    bool event(QEvent* event) override;
 };
 
 /// Shows its text as it stands, never as HTML.

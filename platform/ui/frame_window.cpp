@@ -116,7 +116,7 @@ bool FrameWindow::eventFilter(QObject* watched, QEvent* event)
         const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
         for (Button* button : m_activeChild->findChildren<Button*>())
             if (button->shortcut() == key && button->isVisible() && button->isEnabled()) {
-                button->press();
+                press(*button);
                 return true;
             }
     }

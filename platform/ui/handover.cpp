@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QScopedValueRollback>
+#include <QThread>
 #include <QWindow>
 
 namespace ui {
@@ -24,12 +25,15 @@ void Handover::begin(QWidget* leaving)
     if (leaving)
         m_leaving = leaving;
     m_next.clear();
-    m_deadline.stop();
+    m_deadline.start();
     if (std::exchange(m_isUnderWay, true))
         return;
     m_nativeKeys.hold();
+    // While a pop-up is open, Qt takes no notice of which window is active.
+    for (QWidget* popup = QApplication::activePopupWidget(); popup && popup->close();)
+        popup = QApplication::activePopupWidget();
     // Qt has addressed the waiting keys to the present window, and would drop them once a dialog blocks that.
-    const QScopedValueRollback collecting(m_isCollecting, true);
+    const QScopedValueRollback collecting(m_collectingLoop, thread()->loopLevel());
     do
         QCoreApplication::processEvents();
     while (m_nativeKeys.awaitsArrivals());
@@ -67,7 +71,7 @@ bool Handover::intercepts(const QWindow& window, QEvent& event)
     case QEvent::ContextMenu:
     case QEvent::Close:
         // These were aimed at a window that is about to be covered or gone.
-        if (!m_isCollecting && !(m_leaving && m_leaving->windowHandle() == &window))
+        if (m_collectingLoop != thread()->loopLevel() && !(m_leaving && m_leaving->windowHandle() == &window))
             return false;
         event.ignore();
         return true;
@@ -93,6 +97,9 @@ void Handover::noteFocus(QWindow* window)
 {
     if (window)
         connect(window, &QWindow::visibleChanged, this, &Handover::stepDown, Qt::UniqueConnection);
+    // After a click on the window below a message, Qt can give up a keyboard that has never left us.
+    if (QWidget* holder = m_nativeKeys.windowWithKeyboard(); holder && !window && !m_next)
+        holder->activateWindow();
     finishOrAsk();
 }
 

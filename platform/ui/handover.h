@@ -47,7 +47,7 @@ private:
 
     NativeKeys& m_nativeKeys;
     bool m_isUnderWay = false;
-    bool m_isCollecting = false;
+    int m_collectingLoop = -1; // the depth of the event loop in which begin() is collecting keys
     QPointer<QWidget> m_leaving;
     QPointer<QWidget> m_next;
     QTimer m_deadline;

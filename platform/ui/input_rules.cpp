@@ -41,6 +41,16 @@ bool mayRepeat(const QWidget& control, const QKeyEvent& press)
     return isEnterKey(press) ? qobject_cast<const QPlainTextEdit*>(&control) != nullptr : takesTyping(control);
 }
 
+/// In Qt's own dialogs, a key that several controls share only moves among them.
+bool pressesButton(QWidget& control, const QShortcutEvent& accessKey)
+{
+    auto* button = qobject_cast<QPushButton*>(&control);
+    if (!button || (accessKey.isAmbiguous() && !qobject_cast<Button*>(button)))
+        return false;
+    press(*button);
+    return true;
+}
+
 bool refusesWheel(const QWidget& control)
 {
     return qobject_cast<const QTabBar*>(&control) || (hasValue(control) && !control.hasFocus());
@@ -102,6 +112,8 @@ bool InputRules::filterForControl(QWidget& control, QEvent& event)
         return true;
     case QEvent::KeyPress:
         return refusesKey(control, static_cast<QKeyEvent&>(event)) && passOver(event);
+    case QEvent::Shortcut:
+        return pressesButton(control, static_cast<QShortcutEvent&>(event));
     case QEvent::Wheel:
         return refusesWheel(control) && passOver(event);
     case QEvent::Polish:

@@ -42,40 +42,44 @@ bool NativeKeys::isRepeat(const QKeyEvent& press) const
         || (m_timeOfRepeat && (press.timestamp() == 0 || press.timestamp() == m_timeOfRepeat));
 }
 
-bool NativeKeys::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/)
+bool NativeKeys::nativeEventFilter(
+    [[maybe_unused]] const QByteArray& eventType, [[maybe_unused]] void* message, qintptr* /*result*/)
 {
-    const auto key = asKey(eventType, message);
-    if (!key)
+#ifdef HAVE_X11
+    if (eventType != "xcb_generic_event_t")
         return false;
-    if (m_onTheirWayBack > 0 && !key->wasSent) {
-        m_typedSince.append(key->event);
+    constexpr int sentBit = 0x80;
+    const int response = static_cast<xcb_generic_event_t*>(message)->response_type;
+    const int type = response & ~sentBit;
+    if (type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE) {
+        const auto& key = *static_cast<xcb_key_press_event_t*>(message);
+        const QByteArray event(static_cast<char*>(message), sizeof key);
+        return filterKey({event, type == XCB_KEY_PRESS, type != response, key.detail, key.time});
+    }
+    if (type == XCB_FOCUS_IN || type == XCB_FOCUS_OUT)
+        if (const auto& focus = *static_cast<xcb_focus_in_event_t*>(message);
+            focus.detail != XCB_NOTIFY_DETAIL_POINTER)
+            m_focus = type == XCB_FOCUS_IN ? focus.event : 0;
+#endif
+    return false;
+}
+
+bool NativeKeys::filterKey(const Key& key)
+{
+    if (m_onTheirWayBack > 0 && !key.wasSent) {
+        m_typedSince.append(key.event);
         return true;
     }
     const bool waits = m_isHolding || !m_held.isEmpty();
     if (waits)
-        m_held.append(key->event);
+        m_held.append(key.event);
     else
-        letThrough(*key);
+        letThrough(key);
     if (m_onTheirWayBack > 0 && --m_onTheirWayBack == 0) {
         m_held += std::exchange(m_typedSince, {});
         sendHeld();
     }
     return waits;
-}
-
-std::optional<NativeKeys::Key> NativeKeys::asKey(
-    [[maybe_unused]] const QByteArray& eventType, [[maybe_unused]] const void* message)
-{
-#ifdef HAVE_X11
-    if (eventType == "xcb_generic_event_t") {
-        constexpr int sentBit = 0x80;
-        const auto& key = *static_cast<const xcb_key_press_event_t*>(message);
-        if (const int type = key.response_type & ~sentBit; type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE)
-            return Key{{static_cast<const char*>(message), sizeof key}, type == XCB_KEY_PRESS,
-                type != key.response_type, key.detail, key.time};
-    }
-#endif
-    return std::nullopt;
 }
 
 void NativeKeys::letThrough(const Key& key)

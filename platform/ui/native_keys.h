@@ -4,6 +4,7 @@
 #include <QByteArrayList>
 #include <QDeadlineTimer>
 #include <QKeyEvent>
+#include <QWidget>
 
 namespace ui {
 
@@ -26,6 +27,9 @@ public:
     /// X11 repeats a key as a release and a press at one instant, which Qt misses whenever it reads the two apart.
     bool isRepeat(const QKeyEvent& press) const;
 
+    /// Where the X server has said that the keyboard is, if that is one of our windows.
+    QWidget* windowWithKeyboard() const { return QWidget::find(m_focus); }
+
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
@@ -37,7 +41,7 @@ private:
         quint64 time = 0;
     };
 
-    static std::optional<Key> asKey(const QByteArray& eventType, const void* message);
+    bool filterKey(const Key& key);
     void letThrough(const Key& key);
     void sendHeld();
 
@@ -47,6 +51,7 @@ private:
     QByteArrayList m_typedSince;
     bool m_isHolding = false;
 
+    WId m_focus = 0;
     Key m_last;
     std::optional<quint64> m_timeOfRepeat; // of the last press, if that was one
     int m_notArrived = 0;
