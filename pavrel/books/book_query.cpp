@@ -68,8 +68,9 @@ frmbook_search::frmbook_search(Library& library)
 void frmbook_search::activated()
 {
     listAll();
-    TreeView1.showCategories(bookCategories(library.db));
-    rebuildCategoryTable(library.db);
+    const QStringList categories = bookCategories(library.db);
+    TreeView1.showCategories(categories);
+    rebuildCategoryTable(library.db, categories);
 }
 
 void frmbook_search::resetquery()

@@ -94,11 +94,11 @@ QStringList bookCategories(db::Database& db)
     return db.texts(distinctCategories);
 }
 
-void rebuildCategoryTable(db::Database& db)
+void rebuildCategoryTable(db::Database& db, const QStringList& categories)
 {
     // Written only when it differs, so that looking at the books needs neither a write lock nor free disk space.
     if (db.exists("SELECT 1 FROM sqlite_schema WHERE name = 'BOOK_SORT'")
-        && db.texts("SELECT BOOK_SORT FROM BOOK_SORT ORDER BY rowid") == bookCategories(db))
+        && db.texts("SELECT BOOK_SORT FROM BOOK_SORT ORDER BY rowid") == categories)
         return;
     db::Transaction transaction(db);
     db.runScript("DROP TABLE IF EXISTS BOOK_SORT; CREATE TABLE BOOK_SORT (BOOK_SORT TEXT) STRICT");

@@ -39,7 +39,7 @@ db::RowList booksBetween(db::Database& db, DateField field, QDate from, QDate to
 
 QStringList bookCategories(db::Database& db);
 /// Brings the table BOOK_SORT up to date with them.
-void rebuildCategoryTable(db::Database& db);
+void rebuildCategoryTable(db::Database& db, const QStringList& categories);
 
 void addBook(db::Database& db, const Book& book);
 void updateBook(db::Database& db, const Book& book);
