@@ -1,5 +1,5 @@
 // Times the real windows on ten years of data. Each row is set against a floor from the same run: its bare SQL
-// plus the same window's time on a database with one row of each kind.
+// plus the same window's time on a database with one screenful of each kind of row.
 
 #include "bench/bare_sql.h"
 #include "bench/sample_data.h"
@@ -60,7 +60,7 @@ void compareWindow(const char* name, double target, const std::function<double(c
     const QString file = inLibrary ? pavrel::Library::databasePath(full) : book::Shop::databasePath(full);
     compare(
         name, target, [=] { return window(full); },
-        [=] { return timeBareSql(file, sql) + window(full + "-empty"); });
+        [=] { return timeBareSql(file, sql) + window(full + "-small"); });
 }
 
 double timePosting(const QString& folder)
@@ -90,7 +90,7 @@ void registerRows()
         return [command](const QString& folder) { return timeDialog(folder, command); };
     };
     const auto period = [](const char* name, const QStringList& typed, const QString& pattern) {
-        compareWindow(name, 1.5, [typed](const QString& folder) { return timePeriod(folder, typed); },
+        compareWindow(name, 1.3, [typed](const QString& folder) { return timePeriod(folder, typed); },
             {"SELECT sum(数量), sum(CAST(实收金额 * 10000 + 0.5 AS INTEGER)), "
              "sum(CAST(实收金额 * 10000 + 0.5 AS INTEGER) - CAST(进价 * 10000 + 0.5 AS INTEGER) * 数量) "
              "FROM 售书记录 LEFT JOIN 图书进价表 USING (图书编号) WHERE 日期 LIKE '"
@@ -101,19 +101,19 @@ void registerRows()
         "GROUP BY 图书编号 COLLATE BINARY";
 
     compareWindow(
-        "all sales, and their last row", 1.5, timeAllSales, {"SELECT rowid FROM 售书记录 ORDER BY 1 DESC"});
-    compareWindow("catalogue tab", 1.5, timeCatalogue, {"SELECT rowid FROM Book ORDER BY 图书编号"});
-    compareWindow("member browser", 1.5, dialog("HuiYuan"), {"SELECT rowid FROM 会员表 ORDER BY 1"});
-    compareWindow("library's book list", 1.5, timeLibraryBooks,
+        "all sales, and their last row", 1.3, timeAllSales, {"SELECT rowid FROM 售书记录 ORDER BY 1 DESC"});
+    compareWindow("catalogue tab", 1.3, timeCatalogue, {"SELECT rowid FROM Book ORDER BY 图书编号"});
+    compareWindow("member browser", 1.3, dialog("HuiYuan"), {"SELECT rowid FROM 会员表 ORDER BY 1"});
+    compareWindow("library's book list", 1.3, timeLibraryBooks,
         {"SELECT rowid FROM 图书信息 ORDER BY 1", "SELECT DISTINCT BOOK_SORT FROM 图书信息"}, true);
-    compareWindow("search by summary", 1.5, timeSearch, {"SELECT rowid FROM Book WHERE 内容简介 LIKE '%年表%'"});
+    compareWindow("search by summary", 1.3, timeSearch, {"SELECT rowid FROM Book WHERE 内容简介 LIKE '%年表%'"});
     period("statistics of a day", {"2020", "6", "15"}, "2020-6-15.");
     period("statistics of a month", {"2020", "6"}, "2020-6-%");
     period("statistics of a year", {"2020"}, "2020-%");
     compareWindow("statistics of all time", 1.5, dialog("MAdminT_year"),
         {"SELECT sum(数量), sum(金额), sum(金额 - CAST(进价 * 10000 + 0.5 AS INTEGER) * 数量) FROM (" + sumsByTitle
             + ") LEFT JOIN 图书进价表 USING (图书编号)"});
-    compareWindow("sales by title", 1.5, dialog("MAdminT_Sell"), {sumsByTitle});
+    compareWindow("sales by title", 1.3, dialog("MAdminT_Sell"), {sumsByTitle});
     compareWindow("a member's sale", 2, timeSale,
         {"PRAGMA synchronous = EXTRA", "BEGIN IMMEDIATE",
             "INSERT INTO 售书记录 VALUES ('B000001', 1, 'M00001', 0.95, 19, '2026-1-1.', '无', NULL)",
@@ -174,11 +174,11 @@ void makeSamples()
     QDir(sample({})).removeRecursively();
     makeShop(sample("shop"), {100'000, 50'000, 200'000, 1'000'000});
     makeShop(sample("shop-young"), {100'000, 50'000, 200'000, 1'000});
-    makeShop(sample("shop-empty"), {1, 1, 1, 1});
+    makeShop(sample("shop-small"), {screenful, screenful, screenful, screenful});
     makeLibrary(sample("library"), 100'000, 50'000);
     makeLibrary(sample("library-10000"), 10'000, 1);
     makeLibrary(sample("library-1000"), 1'000, 1);
-    makeLibrary(sample("library-empty"), 1, 1);
+    makeLibrary(sample("library-small"), screenful, screenful);
 }
 
 } // namespace
@@ -201,8 +201,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&table);
 
     const double full = peakMegabytesOfVisit(sample("shop"));
-    const double empty = peakMegabytesOfVisit(sample("shop-empty"));
-    std::printf("\npeak memory of visiting every tab: %.0f MB, %.0f MB above an empty shop (target: 60)\n", full,
-        full - empty);
+    const double small = peakMegabytesOfVisit(sample("shop-small"));
+    std::printf("\npeak memory of visiting every tab: %.0f MB, %.0f MB above a small shop (target: 60)\n", full,
+        full - small);
     return EXIT_SUCCESS;
 }

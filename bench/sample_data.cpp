@@ -34,13 +34,13 @@ const QString categories = R"(
     INSERT INTO 图书分类
     SELECT 'C' || i, substr('文学历史艺术科学少儿', i % 5 * 2 + 1, 2) || iif(i < 5, '', i / 5), 'C' || (i % 5) FROM rows)";
 
-// The IDs are not in the order of registration, as in a shop that goes by barcodes.
+// The IDs are not in the order of registration, as in a shop that goes by barcodes. ?2 is true in the small shop.
 const QString titles = R"(
     INSERT INTO Book
     SELECT printf('B%06d', i * 7919 % ?1 + 1), 'C' || (r % 200), title, publisher, name, 1990 + r % 35, price, '1',
         printf('9787%09d', r % 1000000000), '无', substr(title, 3, 2),
         '本书以平实的语言梳理了这一领域的来龙去脉，材料丰富，图文并茂，既可供初学者入门，也可供研究者参考。'
-            || iif(i % 100 = 0, '附年表。', ''),
+            || iif(i % 100 = 0 OR ?2, '附年表。', ''),
         1000 + r % 50, day || ' 09:00:00'
     FROM rows)";
 
@@ -56,11 +56,11 @@ const QString stockIns = R"(
         day || ' 09:00:00', '无', NULL
     FROM rows)";
 
-// Of ?2 titles to ?3 members.
+// Of ?2 titles to ?3 members. ?4 is true in the small shop.
 const QString sales = R"(
     INSERT INTO 售书记录
-    SELECT printf('B%06d', r % ?2 + 1), 1 + r % 3, iif(i % 3 = 2, 'Guest', printf('M%05d', r / 7 % ?3 + 1)), 0.95,
-        round((1 + r % 3) * price * 0.95, 4), iif(?1 = 1, '2020-6-15', replace(day, '-0', '-')) || '.', '无', NULL
+    SELECT printf('B%06d', iif(?4, i, r) % ?2 + 1), 1 + r % 3, iif(i % 3 = 2, 'Guest', printf('M%05d', r / 7 % ?3 + 1)), 0.95,
+        round((1 + r % 3) * price * 0.95, 4), iif(?4, '2020-6-15', replace(day, '-0', '-')) || '.', '无', NULL
     FROM rows)";
 
 const QString libraryBooks = R"(
@@ -79,14 +79,15 @@ void makeShop(const QString& folder, const ShopSize& size)
     book::Shop shop(folder);
     db::Database& db = shop.db;
     db.runScript("PRAGMA cache_size = -500000");
+    const qint64 isSmall = size.sales == screenful;
     db::Transaction transaction(db);
     db.run(withRows + suppliers, {50});
     db.run(withRows + categories, {200});
-    db.run(withRows + titles, {size.titles});
+    db.run(withRows + titles, {size.titles, isSmall});
     db.run(withRows + members, {size.members});
     db.run(withRows + stockIns, {size.stockIns, size.titles});
     db.run("INSERT OR REPLACE INTO 图书进价表 SELECT 图书编号, 单价, 进书日期 FROM 进书记录");
-    db.run(withRows + sales, {size.sales, size.titles, size.members});
+    db.run(withRows + sales, {size.sales, size.titles, size.members, isSmall});
     transaction.commit();
 }
 

@@ -4,6 +4,9 @@
 
 namespace bench {
 
+/// The rows that the tallest grid shows at once.
+inline constexpr qint64 screenful = 40;
+
 struct ShopSize {
     qint64 titles;
     qint64 members;
@@ -11,8 +14,9 @@ struct ShopSize {
     qint64 sales; ///< spread evenly over the ten years 2016 to 2025
 };
 
-// Each makes a program folder with its database. Every shop has the title B000001 and the member M00001, and a
-// sale on 2020-6-15, so that no window stops to say that it found nothing.
+// Each makes a program folder with its database. Every shop has the title B000001 and the member M00001. In a
+// shop of one screenful, every sale is on 2020-6-15 and every summary says 年表, so that each search fills its
+// grid.
 void makeShop(const QString& folder, const ShopSize& size);
 void makeLibrary(const QString& folder, qint64 books, qint64 readers);
 
