@@ -20,10 +20,10 @@ bool hasValue(const QWidget& control)
 
 bool takesTyping(const QWidget& control)
 {
-    const auto* list = qobject_cast<const QComboBox*>(&control);
-    return list ? list->isEditable()
-                : hasValue(control) || qobject_cast<const QLineEdit*>(&control)
-            || qobject_cast<const QPlainTextEdit*>(&control);
+    if (const auto* list = qobject_cast<const QComboBox*>(&control))
+        return list->isEditable();
+    return qobject_cast<const QLineEdit*>(&control) || qobject_cast<const QPlainTextEdit*>(&control)
+        || qobject_cast<const QAbstractSpinBox*>(&control);
 }
 
 bool isAccessKey(const QKeyEvent& press)
