@@ -67,10 +67,12 @@ bool Handover::intercepts(const QWindow& window, QEvent& event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
     case QEvent::Wheel:
     case QEvent::ContextMenu:
+        return m_isUnderWay; // aimed at what was on the screen before
     case QEvent::Close:
-        // These were aimed at a window that is about to be covered or gone.
+        // Not throughout: the program's own close() comes this way too, as right after a message.
         if (m_collectingLoop != thread()->loopLevel() && !(m_leaving && m_leaving->windowHandle() == &window))
             return false;
         event.ignore();
