@@ -70,7 +70,7 @@ bool Handover::intercepts(const QWindow& window, QEvent& event)
     case QEvent::MouseMove:
     case QEvent::Wheel:
     case QEvent::ContextMenu:
-        return m_isUnderWay; // aimed at what was on the screen before
+        return m_isUnderWay || !window.isVisible(); // aimed at what was on the screen before
     case QEvent::Close:
         // Not throughout: the program's own close() comes this way too, as right after a message.
         if (m_collectingLoop != thread()->loopLevel() && !(m_leaving && m_leaving->windowHandle() == &window))

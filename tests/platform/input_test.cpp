@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QTabWidget>
+#include <QtTest/QTest>
 
 #include <atomic>
 
@@ -128,6 +129,18 @@ TEST_F(InputTest, TheSecondClickOfADoubleClickMissesWhatTheFirstUncovered)
     EXPECT_EQ(user.focus(), "nested");
     user.click("quit");
     EXPECT_EQ(user.window(), "");
+}
+
+TEST_F(InputTest, AClickThatArrivesAfterItsWindowHasGoneDoesNothing)
+{
+    EXPECT_FALSE(readOnGui([] {
+        auto& male = dynamic_cast<QAbstractButton&>(User::find("male"));
+        QWidget& window = *male.window();
+        window.hide();
+        QTest::mouseClick(
+            window.windowHandle(), Qt::LeftButton, {}, male.mapTo(&window, QPoint(8, male.height() / 2)));
+        return male.isChecked();
+    }));
 }
 
 TEST_F(InputTest, KeysTypedAheadReachEachNextWindowInOrder)
