@@ -105,8 +105,9 @@ void FrameWindow::bringToFront(ChildWindow& child)
 
 void FrameWindow::closeEvent(QCloseEvent* event)
 {
-    event->accept();
     emit closed();
+    // A frame that another window replaces stays until that one has the keyboard, and the handover hides it.
+    event->setAccepted(!handover().isLeaving(*this));
 }
 
 // A button of the child in front wins over a menu with the same access key. Qt would let them take turns.

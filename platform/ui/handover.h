@@ -31,6 +31,10 @@ public:
     /// Passes the keyboard back to the dialog that is in front now, or else to the owner's window.
     void passBack(QWidget* owner);
 
+    /// Whether the window is to go once the next has the keyboard. It must not hide before: the keys typed in
+    /// between would reach no window.
+    bool isLeaving(const QWidget& window) const { return m_isUnderWay && m_leaving == &window; }
+
     /// Whether an event for a window is kept or dropped, instead of delivered.
     bool intercepts(const QWindow& window, QEvent& event);
 

@@ -73,6 +73,18 @@ TEST_F(ShellTest, EachRoleTextOpensItsWorkspace)
     EXPECT_TRUE(programHasEnded());
 }
 
+TEST_F(ShellTest, KeysTypedAfterTheLogOffQuestionReachTheSignInWhole)
+{
+    // A lost "1" would sign in the manager.
+    sql("INSERT INTO Admin SELECT '1001', 用户密码, 用户身份, '' FROM Admin WHERE 用户ID = 'seller'");
+    sql("INSERT INTO Admin SELECT '001', 用户密码, 用户身份, '' FROM Admin WHERE 用户ID = 'admin'");
+    signIn("seller");
+    user.press("Ctrl+Q");
+    user.typeAlong({"Return", "1", "0", "0", "1", "Return", "a", "d", "m", "i", "n", "Return", "Return"});
+    ASSERT_EQ(user.window(), "FrmMain");
+    EXPECT_TRUE(user.isVisible("FrmBookSellerMain"));
+}
+
 TEST_F(ShellTest, AMissingDatabaseIsReportedAndNotCreated)
 {
     const QString path = book::Shop::databasePath(folder.path());

@@ -211,6 +211,22 @@ void User::typeAhead(const QStringList& keys)
     });
 }
 
+void User::typeAlong(const QStringList& keys)
+{
+    actOnGui([keys] {
+        const auto typeFrom = [keys](const auto& self, qsizetype next) -> void {
+            if (next == keys.size())
+                return;
+            const QKeyCombination key = QKeySequence(keys[next])[0];
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                if (QWindow* window = QGuiApplication::focusWindow(); window && window->isVisible())
+                    qt_handleKeyEvent(window, type, key.key(), key.keyboardModifiers(), textOf(key));
+            QTimer::singleShot(0, qApp, [self, next] { self(self, next + 1); });
+        };
+        typeFrom(typeFrom, 0);
+    });
+}
+
 void User::type(const QString& text)
 {
     for (const QChar character : text) {

@@ -24,6 +24,9 @@ public:
     void hold(const QString& key);
     /// Types faster than the program reads: all of the keys are addressed to the window that is in front now.
     void typeAhead(const QStringList& keys);
+    /// Types while the program goes on, a key at each turn of its event loop. As on a desktop, each key reaches the
+    /// window that has the keyboard at its moment, and is lost while that window is off the screen.
+    void typeAlong(const QStringList& keys);
     /// Key by key; "\t" is Tab and "\n" is Enter.
     void type(const QString& text);
 
