@@ -6,6 +6,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QStyleHints>
 #include <QTabBar>
 #include <QWindow>
@@ -81,6 +82,8 @@ InputRules::InputRules(const NativeKeys& nativeKeys, Handover& handover)
 
 bool InputRules::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Shortcut) // to a button, or to a command that no control holds
+        dropPendingInput();
     if (watched->isWindowType())
         return filterForWindow(static_cast<QWindow&>(*watched), *event);
     return watched->isWidgetType() && filterForControl(static_cast<QWidget&>(*watched), *event);
@@ -121,6 +124,8 @@ bool InputRules::filterForControl(QWidget& control, QEvent& event)
             control.setFocusPolicy(Qt::StrongFocus);
         return false;
     case QEvent::InputMethod:
+        if (m_isDropping)
+            return true;
         forgetCancelledInput(static_cast<QInputMethodEvent&>(event));
         return false;
     default:
@@ -165,6 +170,21 @@ void InputRules::forgetCancelledInput(const QInputMethodEvent& event)
     const bool wasComposing = std::exchange(m_isComposing, !event.preeditString().isEmpty());
     if (wasComposing && !m_isComposing && event.commitString().isEmpty())
         QGuiApplication::inputMethod()->reset();
+}
+
+// An access key or a shortcut acts on what has been committed. Some input methods commit the pending pinyin, as
+// letters, when they are reset or the focus moves on; so it is dropped first, as Esc drops it.
+void InputRules::dropPendingInput()
+{
+    if (!std::exchange(m_isComposing, false))
+        return;
+    const QPointer<QObject> box = QGuiApplication::focusObject();
+    {
+        const QScopedValueRollback dropping(m_isDropping, true);
+        QGuiApplication::inputMethod()->reset();
+    }
+    if (QInputMethodEvent cleared; box)
+        QCoreApplication::sendEvent(box, &cleared);
 }
 
 } // namespace ui

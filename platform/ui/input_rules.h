@@ -29,6 +29,7 @@ private:
     bool isHeldOver(QWindow& window, const QKeyEvent& press);
     bool isStrayClick(const QWindow& window, const QMouseEvent& event);
     void forgetCancelledInput(const QInputMethodEvent& event);
+    void dropPendingInput();
 
     struct Click {
         QPointer<QWidget> control;
@@ -42,6 +43,7 @@ private:
     QPointer<QWindow> m_windowOfPress;
     Click m_click;
     bool m_isComposing = false;
+    bool m_isDropping = false;
 };
 
 } // namespace ui

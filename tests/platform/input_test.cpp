@@ -2,6 +2,7 @@
 #include "platform/ui/sex_choice.h"
 #include "tests/support/fixtures.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QMimeData>
 #include <QTabWidget>
@@ -11,12 +12,28 @@
 
 namespace {
 std::atomic_int inputMethodResets;
-}
+QString pendingInput; // for the program's thread only
 
-// Takes the place of Qt's own in this program: the offscreen platform has no input method to be watched.
+void commitPendingInput()
+{
+    QInputMethodEvent event;
+    event.setCommitString(std::exchange(pendingInput, {}));
+    if (QObject* box = QGuiApplication::focusObject(); box && !event.commitString().isEmpty())
+        QCoreApplication::sendEvent(box, &event);
+}
+} // namespace
+
+// These take the place of Qt's own in this program, as the offscreen platform has no input method. Like some input
+// methods on the desktop, this one commits what is pending when it is reset or the focus moves on.
 void QInputMethod::reset()
 {
     ++inputMethodResets;
+    commitPendingInput();
+}
+
+void QInputMethod::commit()
+{
+    commitPendingInput();
 }
 
 namespace test {
@@ -44,6 +61,10 @@ public:
             continueWith<Step>(log);
         });
         onClick(nested, [this, &log] { ui::openDialog<Step>(*this, log); });
+        auto* save = new QAction(this);
+        save->setShortcut(Qt::CTRL | Qt::Key_S);
+        addAction(save);
+        connect(save, &QAction::triggered, this, [this, &log] { log.append("saved " + id.text()); });
         setCancelButton(quit);
     }
 
@@ -81,6 +102,7 @@ protected:
         actOnGui([=] {
             QInputMethodEvent event(preedit, {});
             event.setCommitString(commit);
+            pendingInput = preedit;
             QCoreApplication::sendEvent(QApplication::focusWidget(), &event);
         });
     }
@@ -234,6 +256,25 @@ TEST_F(InputTest, TheInputMethodForgetsCancelledPinyinAndStaysOutOfNumbers)
         user.click(box);
         EXPECT_EQ(readOnGui([] { return QApplication::focusWidget()->inputMethodQuery(Qt::ImEnabled); }), isOn);
     }
+}
+
+TEST_F(InputTest, AnAccessKeyOrAShortcutDropsPendingPinyin)
+{
+    const auto composeBeijingNi = [] {
+        compose("bei jing");
+        compose({}, "北京");
+        compose("ni");
+    };
+    composeBeijingNi();
+    user.press("Ctrl+S");
+    user.press("Tab"); // where the input method would commit what it still had
+    EXPECT_EQ(ran(), "saved 北京");
+    EXPECT_EQ(user.text("id"), "北京");
+
+    user.click("id");
+    composeBeijingNi();
+    user.press("Alt+D");
+    EXPECT_EQ(ran(), "北京北京");
 }
 
 } // namespace
