@@ -71,6 +71,8 @@ void FrmBookDengJi::post()
                 TxtMemo.text()});
     } catch (const TitleMissing&) {
         return warn("图书资料丢失，请与程序员联系！", "新书入库");
+    } catch (const SupplierMissing&) {
+        return warn("该供应商不存在，请先选择或登记！", "选择供应商");
     } catch (const db::Error&) {
         return warn("更新数据库失败!无法完成入库操作!", "更新失败");
     }

@@ -2,17 +2,35 @@
 
 #include "book/data/people.h"
 #include "book/data/policy.h"
+#include "book/data/titles.h"
 #include "platform/db/dates.h"
 #include "platform/db/numbers.h"
 
 namespace book {
 namespace {
 
-// The table refuses a stock below 0, so two programs cannot both sell the last copy.
+// Read again inside the posting's transaction, since another copy of the program may have sold the same copies.
+// The table refuses a stock below 0 all the same.
 void changeStock(db::Database& db, const QString& titleId, qint64 copies)
 {
-    if (db.run("UPDATE Book SET 库存量 = 库存量 + ? WHERE 图书编号 = ?", {copies, titleId}) == 0)
+    const auto stock = stockOf(db, titleId);
+    if (!stock)
         throw TitleMissing();
+    if (*stock + copies < 0)
+        throw StockShort();
+    db.run("UPDATE Book SET 库存量 = 库存量 + ? WHERE 图书编号 = ?", {copies, titleId});
+}
+
+void requireSupplier(db::Database& db, const QString& supplierId)
+{
+    if (!db.exists("SELECT 1 FROM 供应商 WHERE 供应商编号 = ?", {supplierId}))
+        throw SupplierMissing();
+}
+
+void requireMember(db::Database& db, const QString& card)
+{
+    if (card != guestCard && !db.exists("SELECT 1 FROM 会员表 WHERE 会员卡号 = ?", {card}))
+        throw MemberMissing();
 }
 
 void HYShengJi(db::Database& db, const QString& card)
@@ -32,8 +50,8 @@ void HYShengJi(db::Database& db, const QString& card)
 
 } // namespace
 
-TitleMissing::TitleMissing()
-    : Error(rowMissing())
+StockShort::StockShort()
+    : Error("库存量不足。")
 {
 }
 
@@ -44,6 +62,7 @@ void postStockIn(db::Database& db, const StockIn& stockIn)
     const QString now = db::nowText();
 
     db::Transaction transaction(db);
+    requireSupplier(db, stockIn.supplierId);
     db.run("INSERT INTO 进书记录 (供应商编号, 图书编号, 数量, 单价, 折扣, 金额, 进书日期, 备注) "
            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
         {stockIn.supplierId, stockIn.titleId, quantity, unitPrice, db::toNumber(stockIn.factor),
@@ -60,6 +79,7 @@ void postSale(db::Database& db, const Sale& sale)
     const qint64 quantity = db::toCount(sale.quantity);
 
     db::Transaction transaction(db);
+    requireMember(db, sale.card);
     db.run(
         "INSERT INTO 售书记录 (图书编号, 数量, 会员卡号, 实际打折, 实收金额, 日期, 备注) VALUES (?, ?, ?, ?, ?, ?, ?)",
         {sale.titleId, quantity, sale.card, db::toNumber(sale.factor), db::toMoney(sale.amount),
@@ -75,6 +95,7 @@ void postReturn(db::Database& db, const SupplierReturn& supplierReturn)
     const qint64 quantity = db::toShortCount(quantityText);
 
     db::Transaction transaction(db);
+    requireSupplier(db, supplierId);
     db.run("INSERT INTO 退货记录 (供应商编号, 图书编号, 进价, 退货数量, 金额, 退货原因, 退货日期, 备注) "
            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
         {supplierId, titleId, db::toMoney(price), quantity, db::toMoney(amount), reason, db::nowText(), note});

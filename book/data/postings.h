@@ -37,8 +37,14 @@ struct SupplierReturn {
     QString note;
 };
 
-struct TitleMissing : db::Error {
-    TitleMissing();
+// What may have gone since the clerk chose it, in another copy of the program.
+struct TitleMissing : db::RowMissing {};
+struct MemberMissing : db::RowMissing {};
+struct SupplierMissing : db::RowMissing {};
+
+/// The stock has fallen below the quantity since it was checked.
+struct StockShort : db::Error {
+    StockShort();
 };
 
 struct LevelUpdateFailed : db::Error {

@@ -78,6 +78,8 @@ void FrmTHGYS::post()
                 TxtMemo.text()});
     } catch (const TitleMissing&) {
         return warn("数据丢失，清重试！", "办理退货");
+    } catch (const SupplierMissing&) {
+        return warn("该供应商不存在，请先选择或登记！", "选择供应商");
     } catch (const db::Error&) {
         return warn("更新数据库失败!无法完成退货操作!", "更新失败");
     }

@@ -79,6 +79,10 @@ void FrmSell::post()
             {shop().BookID, TxtShuLiang.text(), shop().HYCard, TxtZheKou.text(), TxtSJJinE.text(), TxtMemo.text()});
     } catch (const TitleMissing&) {
         return warn("图书资料丢失，请与仓库管理员联系！", "交易失败");
+    } catch (const MemberMissing&) {
+        return warn("该会员帐号不存在！", "选择会员");
+    } catch (const StockShort&) {
+        return warn("该类图书库存量不足,请与仓库管理员联系!", "库存不足");
     } catch (const LevelUpdateFailed&) {
         return warn("检查会员是否应升级时操作失败！", "图书销售");
     } catch (const db::Error& error) {

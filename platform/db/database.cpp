@@ -136,7 +136,7 @@ int Database::run(const QString& sql, const Values& parameters)
 void Database::update(const QString& sql, const Values& parameters)
 {
     if (run(sql, parameters) == 0)
-        throw Error::rowMissing();
+        throw RowMissing();
 }
 
 void Database::runScript(const QString& sql)

@@ -57,4 +57,14 @@ Error Error::rowMissing()
     return Error("数据库中找不到所需的记录，它可能已被删除。");
 }
 
+RowMissing::RowMissing()
+    : Error(rowMissing())
+{
+}
+
+RowChanged::RowChanged()
+    : Error("该记录在显示之后已被其他程序修改，本次修改没有保存。\n现在显示的是它当前的内容，请核对后再修改。")
+{
+}
+
 } // namespace db

@@ -27,12 +27,22 @@ private:
     bool m_isLock = false;
 };
 
+/// A row that was read earlier has gone by now.
+struct RowMissing : Error {
+    RowMissing();
+};
+
+/// Another program has changed a row since it was read, so that writing over it would undo that change.
+struct RowChanged : Error {
+    RowChanged();
+};
+
 /// The result of a lookup that must not come up empty.
 template <class Found>
 Found existing(std::optional<Found> found)
 {
     if (!found)
-        throw Error::rowMissing();
+        throw RowMissing();
     return std::move(*found);
 }
 

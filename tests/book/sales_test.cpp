@@ -132,7 +132,7 @@ TEST_F(SalesTest, WhatChangesDuringTheConfirmationFailsTheSale)
     user.press("Alt+D");
     sql("UPDATE Book SET 库存量 = 4");
     confirm();
-    user.seesPart("库存不足", "操作数据库出错 交易失败");
+    user.sees("该类图书库存量不足,请与仓库管理员联系!", "库存不足");
 
     user.fill("TxtShuLiang", "4");
     user.press("Alt+D");
@@ -140,6 +140,44 @@ TEST_F(SalesTest, WhatChangesDuringTheConfirmationFailsTheSale)
     confirm();
     user.sees("图书资料丢失，请与仓库管理员联系！", "交易失败");
     EXPECT_EQ(sql("SELECT count(*) FROM 售书记录"), "0");
+}
+
+TEST_F(SalesTest, APostingRefusesAMemberOrASupplierThatWentDuringTheConfirmation)
+{
+    signIn("seller");
+    beginSale("B1", "M1");
+    accept("1\t1");
+    sql("DELETE FROM 会员表 WHERE 会员卡号 = 'M1'");
+    confirm();
+    user.sees("该会员帐号不存在！", "选择会员");
+    user.press("Esc");
+    logOff();
+
+    sql("INSERT INTO 进书记录 SELECT 'S2', 图书编号, 数量, 单价, 折扣, 金额, 进书日期, 备注, NULL FROM 进书记录");
+    signIn("keeper");
+    user.choose("MCangGuanB_tuiHuo");
+    user.type("S2");
+    user.press("Alt+G");
+    accept("B1");
+    accept("1\t\t破损");
+    sql("DELETE FROM 供应商 WHERE 供应商编号 = 'S2'");
+    confirm();
+    user.sees("该供应商不存在，请先选择或登记！", "选择供应商");
+    user.press("Alt+C");
+
+    user.choose("ruku");
+    user.type("S1");
+    user.press("Alt+G");
+    user.fill("ComboPinZhong", "B1");
+    user.press("Alt+G");
+    user.type("1\t10\t1\t");
+    user.press("Alt+D");
+    sql("DELETE FROM 供应商 WHERE 供应商编号 = 'S1'");
+    confirm();
+    user.sees("该供应商不存在，请先选择或登记！", "选择供应商");
+    EXPECT_EQ(sql("SELECT (SELECT count(*) FROM 售书记录), (SELECT count(*) FROM 退货记录), "
+                  "(SELECT count(*) FROM 进书记录), (SELECT 库存量 FROM Book WHERE 图书编号 = 'B1')"),
+        "0|0|2|10");
 }
 
 TEST_F(SalesTest, AReturnByKeyboardNeedsADeliveryAndEnoughStock)
