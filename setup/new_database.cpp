@@ -64,8 +64,7 @@ bool createShop(const QString& programFolder, const QString& firstPassword)
 bool createLibrary(const QString& programFolder, const QString& firstPassword)
 {
     const auto setPassword = [&](db::Database& db) {
-        const auto administrator = pavrel::Manager::from(pavrel::listManagers(db).read(0));
-        pavrel::updateManager(db, administrator, firstPassword);
+        pavrel::setManagerPassword(db, pavrel::administratorId, firstPassword);
     };
     return create(pavrel::Library::databasePath(programFolder), pavrel::databaseFormat, "pavrel", firstPassword,
         pavrel::longestCredential, setPassword);

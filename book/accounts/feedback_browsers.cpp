@@ -31,10 +31,9 @@ db::RowList FeedbackBrowser::listRecords()
 
 void FeedbackBrowser::showRecord(const db::Row& row)
 {
-    const auto stored = row.as<StoredFeedback>();
-    m_key = stored.key;
-    m_boxes.show(stored.message);
-    TxtShenFen.setText(stored.message.role);
+    m_shown = row.as<StoredFeedback>();
+    m_boxes.show(m_shown.message);
+    TxtShenFen.setText(m_shown.message.role);
 }
 
 void FeedbackBrowser::reportEmpty()
@@ -56,7 +55,7 @@ void FeedbackBrowser::startNew()
 {
     setAdding(true);
     disableMoves();
-    m_key.clear();
+    m_shown = {};
     ui::clearFields(m_boxes.fields());
     TxtShenFen.setText(shop().UserShenFen);
     m_boxes.TxtName.setFocus();
@@ -72,14 +71,15 @@ void FeedbackBrowser::saveNew()
 
 void FeedbackBrowser::correct()
 {
-    if (m_boxes.check(*this)
-        && attempt("数据库错误", [this] { updateFeedback(db(), m_key, m_boxes.entered(shop().UserShenFen)); }))
+    const auto store = [this] { m_shown = updateFeedback(db(), m_shown, m_boxes.entered(shop().UserShenFen)); };
+    if (m_boxes.check(*this) && attempt("数据库错误", [&] { storeShown(store, [this] { showAgain(); }); }))
         inform("当前记录修改成功！", "信息反馈");
 }
 
 void FeedbackBrowser::remove()
 {
-    if (ask("你确定要删除该留言吗？", "信息管理") && attempt("数据库错误", [this] { removeFeedback(db(), m_key); }))
+    if (ask("你确定要删除该留言吗？", "信息管理")
+        && attempt("数据库错误", [this] { removeFeedback(db(), m_shown.key); }))
         reloadAfterDeletion();
 }
 

@@ -28,7 +28,7 @@ private:
 
     Rights m_rights;
     bool m_adding = false;
-    QString m_key;
+    StoredFeedback m_shown;
     FeedbackBoxes m_boxes;
     ui::TextBox TxtShenFen{"TxtShenFen"};
 };

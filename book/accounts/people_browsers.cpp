@@ -75,8 +75,8 @@ void PeopleBrowser::correct()
     if (!check(m_wording.title, rules))
         return;
     attempt("数据库错误", [this] {
-        if (!updateProfile(db(), m_people, m_current.id, m_boxes.entered()))
-            throw db::Error::rowMissing();
+        storeShown([this] { m_current = updateProfile(db(), m_people, m_current, m_boxes.entered()); },
+            [this] { showAgain(); });
         inform("当前记录修改成功！", m_wording.title);
     });
 }

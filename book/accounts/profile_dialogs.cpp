@@ -44,15 +44,15 @@ void OwnProfileDialog::activated()
         const auto person = findPerson(db(), people, shop().UserID);
         if (!person)
             return reportMissing();
-        m_id = person->id;
+        m_shown = person;
         showPerson(*person);
     });
 }
 
 void OwnProfileDialog::store()
 {
-    if (!updateProfile(db(), people, db::existing(m_id), boxes.entered()))
-        throw db::Error::rowMissing();
+    storeShown([this] { m_shown = updateProfile(db(), people, db::existing(m_shown), boxes.entered()); },
+        [this] { activated(); });
     inform("个人资料修改成功！", "个人资料");
 }
 
@@ -130,10 +130,12 @@ void OtherProfileDialog::showNamed()
 
 void OtherProfileDialog::store()
 {
-    if (m_loaded.isNamed() && updateProfile(db(), people, TxtCard.text(), boxes.entered()))
-        inform(m_wording.saved, "修改成功");
-    else
-        refuseText(TxtCard, m_wording.notFoundAtSave);
+    try {
+        m_loaded.store([this](const Person& shown) { return updateProfile(db(), people, shown, boxes.entered()); });
+    } catch (const db::RowMissing&) {
+        return refuseText(TxtCard, m_wording.notFoundAtSave);
+    }
+    inform(m_wording.saved, "修改成功");
 }
 
 FrmChgHYMemo::FrmChgHYMemo(Shop& shop)

@@ -45,7 +45,7 @@ private:
     void activated() override;
     void store() override;
 
-    std::optional<QString> m_id;
+    std::optional<Person> m_shown;
 };
 
 /// A member's own profile.

@@ -42,6 +42,11 @@ void RecordBrowser::disableMoves()
     allowMoves(false, false);
 }
 
+void RecordBrowser::showAgain()
+{
+    moveTo(m_index);
+}
+
 void RecordBrowser::loadRows()
 {
     m_records = listRecords();

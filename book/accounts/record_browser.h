@@ -25,6 +25,8 @@ protected:
     void reloadAfterDeletion();
 
     void disableMoves();
+    /// Shows the current record as the file holds it now.
+    void showAgain();
 
     ui::Button CmdNew;
     ui::Button CmdUpdate{"CmdUpdate", "修改"};

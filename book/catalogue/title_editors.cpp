@@ -105,8 +105,11 @@ void FrmBookMemo::correct()
     if (!title)
         return;
     attempt({"更新数据库失败！无法修改记录！", "数据库出错"}, [&] {
-        if (!BianHao.isNamed() || !updateTitle(db(), *title))
+        try {
+            BianHao.store([&](const Title& shown) { return updateTitle(db(), shown, *title); });
+        } catch (const db::RowMissing&) {
             return warn("数据丢失，清重试！", "资料更正");
+        }
         inform("图书资料修改成功！", "修改成功");
         BianHao.forget();
         startNext();

@@ -3,13 +3,20 @@
 #include "platform/db/dates.h"
 
 namespace book {
+namespace {
+
+const QString feedbackColumns = "姓名, 身份, 性别, 单位, 地址, 电子邮件, 反馈信息, 反馈日期, 流水号";
+
+std::optional<StoredFeedback> findFeedback(db::Database& db, const QString& key)
+{
+    return db.find<StoredFeedback>("SELECT " + feedbackColumns + " FROM 客户反馈 WHERE 流水号 = ?", {key});
+}
+
+} // namespace
 
 db::RowList listFeedback(db::Database& db)
 {
-    return {db,
-        {.source = "客户反馈",
-            .key = {"流水号"},
-            .columns = "姓名, 身份, 性别, 单位, 地址, 电子邮件, 反馈信息, 反馈日期, 流水号"}};
+    return {db, {.source = "客户反馈", .key = {"流水号"}, .columns = feedbackColumns}};
 }
 
 void addFeedback(db::Database& db, const Feedback& message)
@@ -20,17 +27,20 @@ void addFeedback(db::Database& db, const Feedback& message)
         {name, role, sex, unit, address, email, text, db::nowText()});
 }
 
-void updateFeedback(db::Database& db, const QString& key, const Feedback& message)
+StoredFeedback updateFeedback(db::Database& db, const StoredFeedback& shown, const Feedback& message)
 {
     const auto& [name, role, sex, unit, address, email, text] = message;
-    db.update("UPDATE 反馈信息 SET 姓名 = ?, 身份 = ?, 性别 = ?, 单位 = ?, 地址 = ?, 电子邮件 = ?, 反馈信息 = ?, "
-              "反馈日期 = ? WHERE 流水号 = ?",
-        {name, role, sex, unit, address, email, text, db::nowText(), key});
+    const QString now = db::nowText();
+    db::updateAsShown(db, shown, [&] { return findFeedback(db, shown.key); },
+        "UPDATE 反馈信息 SET 姓名 = ?, 身份 = ?, 性别 = ?, 单位 = ?, 地址 = ?, 电子邮件 = ?, 反馈信息 = ?, "
+        "反馈日期 = ? WHERE 流水号 = ?",
+        {name, role, sex, unit, address, email, text, now, shown.key});
+    return {message, now, shown.key};
 }
 
 void removeFeedback(db::Database& db, const QString& key)
 {
-    db.run("DELETE FROM 反馈信息 WHERE 流水号 = ?", {key});
+    db.update("DELETE FROM 反馈信息 WHERE 流水号 = ?", {key});
 }
 
 } // namespace book

@@ -71,14 +71,17 @@ db::RowList listPeople(db::Database& db, People people)
     return {db, {.source = "员工信息", .key = {"员工帐号"}, .columns = columns}};
 }
 
-bool updateProfile(db::Database& db, People people, const QString& id, const Profile& profile)
+Person updateProfile(db::Database& db, People people, const Person& shown, const Profile& profile)
 {
     const Register& names = registerOf(people);
     const auto& [name, sex, address, unitOrMobile, email, phone, motto] = profile;
-    const int changed = db.run("UPDATE " + names.table + " SET 姓名 = ?, 性别 = ?, 地址 = ?, " + names.unitOrMobile
+    db::updateAsShown(db, shown, [&] { return findPerson(db, people, shown.id); },
+        "UPDATE " + names.table + " SET 姓名 = ?, 性别 = ?, 地址 = ?, " + names.unitOrMobile
             + " = ?, 电子邮件 = ?, 电话 = ?, 人生格言 = ? WHERE " + names.key + " = ?",
-        {name, sex, address, unitOrMobile, email, phone, motto, id});
-    return changed > 0;
+        {name, sex, address, unitOrMobile, email, phone, motto, shown.id});
+    Person stored = shown;
+    stored.profile = profile;
+    return stored;
 }
 
 bool removePerson(db::Database& db, People people, const QString& id)

@@ -19,6 +19,8 @@ struct Profile {
     QString email;
     QString phone;
     QString motto;
+
+    bool operator==(const Profile&) const = default;
 };
 
 struct Person {
@@ -26,6 +28,8 @@ struct Person {
     QString standing; ///< a member's level, a staff member's role
     Profile profile;
     QString since;
+
+    bool operator==(const Person&) const = default;
 };
 
 /// Each writes the profile and the account, both or neither. The password is the ID.
@@ -35,8 +39,9 @@ void createStaff(db::Database& db, const QString& id, const QString& role, const
 std::optional<Person> findPerson(db::Database& db, People people, const QString& id);
 /// Rows that read as Person, oldest first.
 db::RowList listPeople(db::Database& db, People people);
-/// False if there is no such person.
-bool updateProfile(db::Database& db, People people, const QString& id, const Profile& profile);
+/// Writes only over the person as shown: throws db::RowMissing or db::RowChanged if that is gone.
+/// Returns the person as stored.
+Person updateProfile(db::Database& db, People people, const Person& shown, const Profile& profile);
 /// Deletes the account and the profile. False, with nothing deleted, if either is missing.
 bool removePerson(db::Database& db, People people, const QString& id);
 

@@ -10,10 +10,12 @@ std::optional<Policy> findPolicy(db::Database& db, const QString& level)
         "SELECT 会员级别, 会员标准, 打折, 赠送礼品, 备注 FROM 会员政策 WHERE 会员级别 = ?", {level});
 }
 
-void updatePolicy(db::Database& db, const Policy& policy)
+Policy updatePolicy(db::Database& db, const Policy& shown, const Policy& policy)
 {
-    db.update("UPDATE 会员政策 SET 会员标准 = ?, 打折 = ?, 赠送礼品 = ?, 备注 = ? WHERE 会员级别 = ?",
-        {db::toCount(policy.threshold), db::toNumber(policy.factor), policy.gift, policy.note, policy.level});
+    db::updateAsShown(db, shown, [&] { return findPolicy(db, shown.level); },
+        "UPDATE 会员政策 SET 会员标准 = ?, 打折 = ?, 赠送礼品 = ?, 备注 = ? WHERE 会员级别 = ?",
+        {db::toCount(policy.threshold), db::toNumber(policy.factor), policy.gift, policy.note, shown.level});
+    return db::existing(findPolicy(db, shown.level)); // "0.90" reads back as 0.9
 }
 
 std::optional<QString> levelReached(db::Database& db, qint64 totalPaid)
@@ -22,7 +24,7 @@ std::optional<QString> levelReached(db::Database& db, qint64 totalPaid)
     for (const QString& level : memberLevels) {
         const auto policy = findPolicy(db, level);
         if (!policy)
-            throw db::Error::rowMissing();
+            throw db::RowMissing();
         if (totalPaid >= db::toCount(policy->threshold))
             reached = level;
     }

@@ -15,10 +15,14 @@ struct Policy {
     QString factor;
     QString gift;
     QString note;
+
+    bool operator==(const Policy&) const = default;
 };
 
 std::optional<Policy> findPolicy(db::Database& db, const QString& level);
-void updatePolicy(db::Database& db, const Policy& policy);
+/// Writes only over the policy as shown. Throws db::RowMissing or db::RowChanged if that is gone, and returns the
+/// policy as it reads now.
+Policy updatePolicy(db::Database& db, const Policy& shown, const Policy& policy);
 
 /// The last level whose threshold `totalPaid` reaches, if any. Throws unless all five have a threshold.
 std::optional<QString> levelReached(db::Database& db, qint64 totalPaid);

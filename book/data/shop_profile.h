@@ -14,9 +14,13 @@ struct ShopProfile {
     QString address;
     QString contact;
     QString note;
+
+    bool operator==(const ShopProfile&) const = default;
 };
 
 ShopProfile readShopProfile(db::Database& db);
-void updateShopProfile(db::Database& db, const ShopProfile& profile);
+/// Writes only over the profile as shown, and returns it as stored. Throws db::RowMissing or db::RowChanged if
+/// that is gone.
+ShopProfile updateShopProfile(db::Database& db, const ShopProfile& shown, const ShopProfile& profile);
 
 } // namespace book

@@ -41,13 +41,18 @@ void addTitle(db::Database& db, const Title& title)
         valuesOf(title));
 }
 
-bool updateTitle(db::Database& db, const Title& title)
+Title updateTitle(db::Database& db, const Title& shown, const Title& title)
 {
-    const int changed = db.run("UPDATE Book SET 图书分类号 = ?2, 书名 = ?3, 出版社 = ?4, 作者 = ?5, 出版日期 = ?6, "
-                               "定价 = ?7, 版次 = ?8, ISBN = ?9, 丛书 = ?10, 关键词 = ?11, 内容简介 = ?12, "
-                               "入库时间 = ?13 WHERE 图书编号 = ?1",
-        valuesOf(title));
-    return changed > 0;
+    Title stored = title;
+    stored.id = shown.id;
+    const db::Values values = valuesOf(stored);
+    db::updateAsShown(
+        db, shown, [&] { return findTitle(db, shown.id); },
+        "UPDATE Book SET 图书分类号 = ?2, 书名 = ?3, 出版社 = ?4, 作者 = ?5, 出版日期 = ?6, "
+        "定价 = ?7, 版次 = ?8, ISBN = ?9, 丛书 = ?10, 关键词 = ?11, 内容简介 = ?12, "
+        "入库时间 = ?13 WHERE 图书编号 = ?1",
+        values);
+    return stored;
 }
 
 } // namespace book

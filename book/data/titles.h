@@ -18,6 +18,8 @@ struct Title {
     QString series;
     QString keywords;
     QString summary;
+
+    bool operator==(const Title&) const = default;
 };
 
 std::optional<Title> findTitle(db::Database& db, const QString& id);
@@ -26,7 +28,8 @@ std::optional<qint64> stockOf(db::Database& db, const QString& id);
 
 /// With a stock of 0.
 void addTitle(db::Database& db, const Title& title);
-/// Leaves the stock alone. False if there is no such title.
-bool updateTitle(db::Database& db, const Title& title);
+/// Writes only over the title as shown, under its ID, and leaves the stock alone. Throws db::RowMissing or
+/// db::RowChanged if that is gone, and returns the title as stored.
+Title updateTitle(db::Database& db, const Title& shown, const Title& title);
 
 } // namespace book

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "platform/ui/fields.h"
+#include "platform/db/error.h"
+#include "platform/ui/form.h"
 
 #include <functional>
 #include <optional>
 
 namespace book {
 
-/// The record that an ID box has loaded into a dialog's other boxes. Whether the box still names it is left to
-/// the lookup, which knows that "b1" is "B1". A failure of the lookup throws.
+/// The record that an ID box has loaded into a dialog's other boxes, kept as it was shown so that a save can
+/// tell whether another program has changed it since. Whether the box still names it is left to the lookup,
+/// which knows that "b1" is "B1". A failure of the lookup throws.
 template <class Record>
 class LoadedRecord {
 public:
@@ -26,8 +28,10 @@ public:
     bool load()
     {
         const auto named = m_find(m_idBox.text());
-        if (named && std::exchange(m_id, named->id) != named->id)
+        if (named && (!m_shown || m_shown->id != named->id)) {
+            m_shown = named;
             m_show(*named);
+        }
         return named.has_value();
     }
 
@@ -35,17 +39,31 @@ public:
     bool isNamed() const
     {
         const auto named = m_find(m_idBox.text());
-        return named && named->id == m_id;
+        return named && m_shown && named->id == m_shown->id;
+    }
+
+    /// Hands the record as it was shown to `write`, which stores the boxes over it and returns what it stored.
+    /// Throws db::RowMissing unless the box still names it; where another program has changed it since, it is
+    /// shown as it is now, over what the user typed.
+    void store(const std::function<Record(const Record& shown)>& write)
+    {
+        if (!isNamed())
+            throw db::RowMissing();
+        ui::Form::storeShown([&] { m_shown = write(*m_shown); },
+            [this] {
+                m_shown.reset();
+                load();
+            });
     }
 
     /// For when the boxes were emptied.
-    void forget() { m_id.reset(); }
+    void forget() { m_shown.reset(); }
 
 private:
     const ui::Field& m_idBox;
     Find m_find;
     Show m_show;
-    std::optional<QString> m_id;
+    std::optional<Record> m_shown;
 };
 
 } // namespace book

@@ -43,11 +43,11 @@ void PolicyFrame::widenBoxes(Pass& pass)
 
 void PolicyFrame::showPicked()
 {
-    loadedLevel.reset();
+    loaded.reset();
     const auto policy = findPolicy(shop.db, ComboDengJi.text());
     if (!policy)
         return form.warn("数据丢失！请与程序员联系！", "数据库错误");
-    loadedLevel = policy->level;
+    loaded = policy;
     offerNumbers(policy);
     ComboJinE.setText(policy->threshold);
     ComboDaZhe.setText(policy->factor);
@@ -123,9 +123,15 @@ void PolicyEditor::save()
     };
     if (!form.check("会员标准", rules))
         return;
-    if (ComboDengJi.text() != loadedLevel)
+    if (!loaded || ComboDengJi.text() != loaded->level)
         return form.warn("该等级的标准尚未载入，请先从列表中选择会员级别！", "更新错误");
-    updatePolicy(shop.db, {ComboDengJi.text(), ComboJinE.text(), ComboDaZhe.text(), TxtLiPin.text(), TxtQT.text()});
+    const Policy entered{loaded->level, ComboJinE.text(), ComboDaZhe.text(), TxtLiPin.text(), TxtQT.text()};
+    try {
+        ui::Form::storeShown([&] { loaded = updatePolicy(shop.db, *loaded, entered); }, [this] { showPicked(); });
+    } catch (const db::RowMissing&) {
+        loaded.reset();
+        return form.warn("数据丢失！请与程序员联系！", "数据库错误");
+    }
     form.inform("当前等级标准更新成功！", "会员政策");
 }
 

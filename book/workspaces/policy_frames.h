@@ -28,18 +28,17 @@ protected:
     virtual void offerNumbers(const std::optional<Policy>& policy) = 0;
     void furnishBoxes(Layout& layout, float shift);
     void widenBoxes(Pass& pass);
+    /// Loads the policy of the level that the list shows.
+    void showPicked();
 
     ui::Form& form;
     Shop& shop;
-    std::optional<QString> loadedLevel;
+    std::optional<Policy> loaded;
     ui::ListBox ComboDengJi{"ComboDengJi", "请选择会员级别"};
     ui::ListBox ComboJinE{"ComboJinE", "金额"};
     ui::ListBox ComboDaZhe;
     ui::TextBox TxtLiPin{"TxtLiPin"};
     ui::MemoBox TxtQT{"TxtQT", ui::MemoBox::Vertical};
-
-private:
-    void showPicked();
 };
 
 /// The policy for those who may only read it.

@@ -1,6 +1,5 @@
 #include "book/workspaces/shop_page.h"
 
-#include "book/data/shop_profile.h"
 #include "platform/ui/application.h"
 
 namespace book {
@@ -37,7 +36,7 @@ ShopPage::ShopPage(ui::Form& workspace, Shop& shop, Role role)
 
 void ShopPage::prepare()
 {
-    const ShopProfile profile = readShopProfile(shop.db);
+    const ShopProfile& profile = m_shown.emplace(readShopProfile(shop.db));
     TxtShopName.setText(profile.name);
     TxtShopJianJie.setText(profile.description);
     TxtDianHua.setText(profile.phone);
@@ -84,10 +83,11 @@ void ShopPage::save()
     };
     if (!form.check("书店简介", rules))
         return;
-    form.attempt("数据库错误", [this] {
-        updateShopProfile(shop.db,
-            {TxtShopName.text(), TxtShopJianJie.text(), TxtDianHua.text(), TxtShouJi.text(), TxtMail.text(),
-                TxtShopWeb.text(), TxtShopDiZhi.text(), TxtLianXiRen.text(), TxtQiT.text()});
+    const ShopProfile entered{TxtShopName.text(), TxtShopJianJie.text(), TxtDianHua.text(), TxtShouJi.text(),
+        TxtMail.text(), TxtShopWeb.text(), TxtShopDiZhi.text(), TxtLianXiRen.text(), TxtQiT.text()};
+    form.attempt("数据库错误", [&] {
+        ui::Form::storeShown(
+            [&] { m_shown = updateShopProfile(shop.db, db::existing(m_shown), entered); }, [this] { prepare(); });
         form.inform("书店简介更新成功！", "书店简介");
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "book/data/accounts.h"
+#include "book/data/shop_profile.h"
 #include "book/workspaces/page.h"
 
 namespace book {
@@ -19,6 +20,7 @@ private:
     void save();
 
     Role m_role;
+    std::optional<ShopProfile> m_shown;
     ui::Group Frame5{"书店简介", "Frame5"};
     ui::TextBox TxtShopName{"TxtShopName"};
     ui::MemoBox TxtShopJianJie{"TxtShopJianJie", ui::MemoBox::Both};

@@ -158,15 +158,19 @@ void frmbook_search::removeSelected()
 {
     const db::Row row = MSHFlexGrid1.selectedRow();
     if (row.isEmpty())
-        throw db::Error::rowMissing();
+        throw db::RowMissing();
     const QString id = row.as<Book>().id;
     if (isLent(library.db, id)
         && !ask("此图书尚末归还，确认要删除吗\n\n确认 删除\n否   取消", "图书删除", ui::Icon::Information))
         return;
     if (!ask("确认真的要删除该图书吗", "删除", ui::Icon::Critical))
         return;
-    removeBook(library.db, id);
-    tell(plain("删除成功"));
+    try {
+        removeBook(library.db, id);
+        tell(plain("删除成功"));
+    } catch (const db::RowMissing&) {
+        tell(plain("该图书不存在"));
+    }
     MSHFlexGrid1.setFocus(); // else Qt would pass it on to the button that closes the window
     listAll();
 }

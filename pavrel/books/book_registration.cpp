@@ -17,7 +17,7 @@ ui::Label* lbl_book(int column, const QString& text)
 frmbook_check::frmbook_check(Library& library, const std::optional<Book>& edited)
     : Dialog("frmbook_check", "图书登记", Centre::OnOwner)
     , m_library(library)
-    , m_isEditing(edited.has_value())
+    , m_edited(edited)
 {
     setContent(ui::column({
         m_heading,
@@ -53,7 +53,7 @@ frmbook_check::frmbook_check(Library& library, const std::optional<Book>& edited
 
 void frmbook_check::activated()
 {
-    if (!m_isEditing)
+    if (!m_edited)
         renew();
 }
 
@@ -63,6 +63,13 @@ void frmbook_check::renew()
     showBook({.registered = m_registered.text()});
     m_name.setFocus();
     m_id.setText(nextBookId(m_library.db));
+}
+
+void frmbook_check::showAgain()
+{
+    m_edited = findBook(m_library.db, m_edited->id);
+    if (m_edited)
+        showBook(*m_edited);
 }
 
 void frmbook_check::showBook(const Book& book)
@@ -112,13 +119,17 @@ std::optional<Book> frmbook_check::checkedBook()
 void frmbook_check::save()
 {
     // The number shown may be missing after a failed lookup, or taken by now in another copy of the program.
-    if (!m_isEditing)
+    if (!m_edited)
         m_id.setText(nextBookId(m_library.db));
     const auto book = checkedBook();
     if (!book)
         return;
-    if (m_isEditing) {
-        updateBook(m_library.db, *book);
+    if (m_edited) {
+        try {
+            storeShown([&] { updateBook(m_library.db, *m_edited, *book); }, [this] { showAgain(); });
+        } catch (const db::RowMissing&) {
+            return tell(plain("该图书不存在"));
+        }
         return dismiss();
     }
     addBook(m_library.db, *book);

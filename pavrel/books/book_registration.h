@@ -18,12 +18,14 @@ private:
     void activated() override;
     void renew();
     void showBook(const Book& book);
+    /// The book as the file holds it now, over what was typed.
+    void showAgain();
     /// The book as entered; nothing after a refusal.
     std::optional<Book> checkedBook();
     void save();
 
     Library& m_library;
-    bool m_isEditing;
+    std::optional<Book> m_edited; ///< as it was shown
     ui::Label m_heading{"lbl_heading", "图书登记"};
     ui::TextBox m_id{"txt_book(0)", longestNumber};
     ui::TextBox m_name{"txt_book(1)", 20};

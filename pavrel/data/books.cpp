@@ -111,9 +111,10 @@ void addBook(db::Database& db, const Book& book)
     db.run("INSERT INTO 图书信息 (" + bookColumns + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", valuesOf(book));
 }
 
-void updateBook(db::Database& db, const Book& book)
+void updateBook(db::Database& db, const Book& shown, const Book& book)
 {
-    db.update(
+    db::updateAsShown(
+        db, shown, [&] { return findBook(db, shown.id); },
         "UPDATE 图书信息 SET BOOK_NAME = ?2, BOOK_SORT = ?3, BOOK_DATE = ?4, BOOK_PRICE = ?5, BOOK_WRITER = ?6, "
         "BOOK_CONCERN = ?7, BOOK_REMARK = ?8, BOOK_CHECK_DATE = ?9 WHERE BOOK_ID = ?1",
         valuesOf(book));
@@ -121,7 +122,7 @@ void updateBook(db::Database& db, const Book& book)
 
 void removeBook(db::Database& db, const QString& id)
 {
-    db.run("DELETE FROM 图书信息 WHERE BOOK_ID = ?", {id});
+    db.update("DELETE FROM 图书信息 WHERE BOOK_ID = ?", {id});
 }
 
 } // namespace pavrel

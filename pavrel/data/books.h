@@ -16,6 +16,8 @@ struct Book {
     QString publisher;
     QString remark;
     QString registered;
+
+    bool operator==(const Book&) const = default;
 };
 
 enum class TextField { Id, Name, Category, Price, Author, Publisher };
@@ -42,8 +44,9 @@ QStringList bookCategories(db::Database& db);
 void rebuildCategoryTable(db::Database& db, const QStringList& categories);
 
 void addBook(db::Database& db, const Book& book);
-void updateBook(db::Database& db, const Book& book);
-/// A loan of the book stays.
+/// Writes only over the book as shown. Throws db::RowMissing or db::RowChanged if that is gone.
+void updateBook(db::Database& db, const Book& shown, const Book& book);
+/// A loan of the book stays. Throws db::RowMissing if the book is gone.
 void removeBook(db::Database& db, const QString& id);
 
 } // namespace pavrel

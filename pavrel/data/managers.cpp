@@ -6,6 +6,7 @@ namespace pavrel {
 namespace {
 
 const QString managerColumns = "MANAGER_ID, MANAGER_NAME, MANAGER_PASS, MANAGER_USER, MANAGER_BOOK, MANAGER_PHOTO";
+const QString listedColumns = "MANAGER_ID, MANAGER_NAME, '******', MANAGER_USER, MANAGER_BOOK, MANAGER_PHOTO";
 
 } // namespace
 
@@ -23,16 +24,18 @@ std::optional<Manager> authenticate(db::Database& db, const QString& id, const Q
 
 db::RowList listManagers(db::Database& db)
 {
-    return {db,
-        {.source = "管理员",
-            .key = {"MANAGER_ID"},
-            .order = "rowid",
-            .columns = "MANAGER_ID, MANAGER_NAME, '******', MANAGER_USER, MANAGER_BOOK, MANAGER_PHOTO"}};
+    return {db, {.source = "管理员", .key = {"MANAGER_ID"}, .order = "rowid", .columns = listedColumns}};
 }
 
 bool managerExists(db::Database& db, const QString& id)
 {
     return db.exists("SELECT 1 FROM 管理员 WHERE MANAGER_ID = ?", {id});
+}
+
+std::optional<Manager> findManager(db::Database& db, const QString& id)
+{
+    const auto row = db.first("SELECT " + listedColumns + " FROM 管理员 WHERE MANAGER_ID = ?", {id});
+    return row ? std::optional(Manager::from(*row)) : std::nullopt;
 }
 
 void addManager(db::Database& db, const Manager& manager, const QString& password)
@@ -42,17 +45,24 @@ void addManager(db::Database& db, const Manager& manager, const QString& passwor
             qint64{manager.keepsBooks}, manager.photoPath});
 }
 
-void updateManager(db::Database& db, const Manager& manager, const std::optional<QString>& newPassword)
+void updateManager(
+    db::Database& db, const Manager& shown, const Manager& manager, const std::optional<QString>& newPassword)
 {
     const db::Value hash = newPassword ? db::Value(db::hashPassword(*newPassword)) : db::Value();
-    db.update("UPDATE 管理员 SET MANAGER_NAME = ?, MANAGER_PASS = coalesce(?, MANAGER_PASS), MANAGER_PHOTO = ? "
-              "WHERE MANAGER_ID = ?",
-        {manager.name, hash, manager.photoPath, manager.id});
+    db::updateAsShown(db, shown, [&] { return findManager(db, shown.id); },
+        "UPDATE 管理员 SET MANAGER_NAME = ?, MANAGER_PASS = coalesce(?, MANAGER_PASS), MANAGER_PHOTO = ? "
+        "WHERE MANAGER_ID = ?",
+        {manager.name, hash, manager.photoPath, shown.id});
+}
+
+void setManagerPassword(db::Database& db, const QString& id, const QString& password)
+{
+    db.update("UPDATE 管理员 SET MANAGER_PASS = ? WHERE MANAGER_ID = ?", {db::hashPassword(password), id});
 }
 
 void removeManager(db::Database& db, const QString& id)
 {
-    db.run("DELETE FROM 管理员 WHERE MANAGER_ID = ?", {id});
+    db.update("DELETE FROM 管理员 WHERE MANAGER_ID = ?", {id});
 }
 
 } // namespace pavrel

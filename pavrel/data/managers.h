@@ -15,6 +15,8 @@ struct Manager {
     bool keepsReaders = false;
     bool keepsBooks = false;
     QString photoPath;
+
+    bool operator==(const Manager&) const = default;
 };
 
 /// The ID must match exactly; the password's letter case does not count.
@@ -22,10 +24,16 @@ std::optional<Manager> authenticate(db::Database& db, const QString& id, const Q
 /// With a mask of fixed length in place of each password.
 db::RowList listManagers(db::Database& db);
 bool managerExists(db::Database& db, const QString& id);
+/// As the list shows it.
+std::optional<Manager> findManager(db::Database& db, const QString& id);
 
 void addManager(db::Database& db, const Manager& manager, const QString& password);
-/// The rights stay as they were registered. Without a new password the stored one stays too.
-void updateManager(db::Database& db, const Manager& manager, const std::optional<QString>& newPassword);
+/// Writes only over the manager as shown, and throws db::RowMissing or db::RowChanged if that is gone. The
+/// rights stay as they were registered. Without a new password the stored one stays too.
+void updateManager(
+    db::Database& db, const Manager& shown, const Manager& manager, const std::optional<QString>& newPassword);
+void setManagerPassword(db::Database& db, const QString& id, const QString& password);
+/// Throws db::RowMissing if the manager is gone.
 void removeManager(db::Database& db, const QString& id);
 
 } // namespace pavrel

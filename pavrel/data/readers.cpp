@@ -68,10 +68,12 @@ void addReader(db::Database& db, const Reader& reader)
     db.run("INSERT INTO 读者信息 (" + readerColumns + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?)", valuesOf(reader));
 }
 
-void updateReader(db::Database& db, const Reader& reader)
+void updateReader(db::Database& db, const Reader& shown, const Reader& reader)
 {
-    db.update("UPDATE 读者信息 SET USER_NAME = ?2, USER_SEX = ?3, USER_IDENTIFICATION = ?4, USER_TEL = ?5, "
-              "USER_ADDRESS = ?6, USER_PHOTO = ?7, USER_CHECK_DATE = ?8 WHERE USER_ID = ?1",
+    db::updateAsShown(
+        db, shown, [&] { return findReader(db, shown.id); },
+        "UPDATE 读者信息 SET USER_NAME = ?2, USER_SEX = ?3, USER_IDENTIFICATION = ?4, USER_TEL = ?5, "
+        "USER_ADDRESS = ?6, USER_PHOTO = ?7, USER_CHECK_DATE = ?8 WHERE USER_ID = ?1",
         valuesOf(reader));
 }
 
@@ -80,7 +82,7 @@ void removeReader(db::Database& db, const QString& id)
     db::Transaction transaction(db);
     if (!loansOf(db, id).empty())
         throw db::Error("该读者尚有图书未还，请归还后再注销");
-    db.run("DELETE FROM 读者信息 WHERE USER_ID = ?", {id});
+    db.update("DELETE FROM 读者信息 WHERE USER_ID = ?", {id});
     transaction.commit();
 }
 

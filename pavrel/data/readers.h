@@ -13,6 +13,8 @@ struct Reader {
     QString address;
     QString photoPath;
     QString registered;
+
+    bool operator==(const Reader&) const = default;
 };
 
 /// As typed; an empty text asks for nothing. The name and the address need only be contained.
@@ -38,8 +40,9 @@ db::RowList searchReaders(db::Database& db, const ReaderCriteria& criteria);
 bool idCardIsTaken(db::Database& db, const Reader& reader);
 
 void addReader(db::Database& db, const Reader& reader);
-void updateReader(db::Database& db, const Reader& reader);
-/// Throws if the reader has a book out.
+/// Writes only over the reader as shown. Throws db::RowMissing or db::RowChanged if that is gone.
+void updateReader(db::Database& db, const Reader& shown, const Reader& reader);
+/// Throws if the reader has a book out, and db::RowMissing if the reader is gone.
 void removeReader(db::Database& db, const QString& id);
 
 } // namespace pavrel

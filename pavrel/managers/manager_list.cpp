@@ -1,6 +1,7 @@
 #include "pavrel/managers/manager_list.h"
 
 #include "pavrel/managers/manager_registration.h"
+#include "pavrel/panels/messages.h"
 
 namespace pavrel {
 
@@ -49,8 +50,12 @@ void frmmanager_list::removeSelected()
 {
     if (!confirm("确定要删除" + m_selected.id + "吗?", "删除管理员", ui::Icon::Critical))
         return;
-    removeManager(m_library.db, m_selected.id);
-    warn("删除成功", {});
+    try {
+        removeManager(m_library.db, m_selected.id);
+        warn("删除成功", {});
+    } catch (const db::RowMissing& missing) {
+        tell(critical(missing.description()));
+    }
     reload();
 }
 

@@ -61,6 +61,16 @@ bool Frmmanager_regedit::load()
     return true;
 }
 
+void Frmmanager_regedit::showAgain()
+{
+    m_edited = findManager(m_library.db, m_edited->id);
+    if (!m_edited)
+        return;
+    m_password.clear();
+    m_passwordAgain.clear();
+    load();
+}
+
 // Only the hash is stored, so the boxes show a stand-in. It is no text, and so can never become part of a password.
 void Frmmanager_regedit::setKeepsPassword(bool keeps)
 {
@@ -81,8 +91,9 @@ void Frmmanager_regedit::save()
 
     const Manager manager{
         Txt_Mid.text(), Txt_Mname.text(), Chk_Muser.isChecked(), Chk_Mbook.isChecked(), image_Mphoto.chosenPath};
+    const auto newPassword = m_keepsPassword ? std::nullopt : std::optional(m_password.text());
     if (m_edited)
-        updateManager(m_library.db, manager, m_keepsPassword ? std::nullopt : std::optional(m_password.text()));
+        storeShown([&] { updateManager(m_library.db, *m_edited, manager, newPassword); }, [this] { showAgain(); });
     else if (managerExists(m_library.db, manager.id))
         return refuse(Txt_Mid, plain("该管理员ID已存在，请重新输入"));
     else

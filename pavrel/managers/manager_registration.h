@@ -16,6 +16,8 @@ public:
 private:
     bool load() override;
     void setKeepsPassword(bool keeps);
+    /// The manager as the file holds it now, over what was typed.
+    void showAgain();
     void save();
 
     Library& m_library;

@@ -99,8 +99,12 @@ void frmuser_search::removeSelected()
         return warn("该读者尚有" + QString::number(loans.size()) + "本书未还，请归还后再注销", "读者注销");
     if (!confirm("确认要删除读者编号为" + id + "的信息吗?", "删除", ui::Icon::Critical))
         return;
-    removeReader(library.db, id);
-    tell(plain("删除成功"));
+    try {
+        removeReader(library.db, id);
+        tell(plain("删除成功"));
+    } catch (const db::RowMissing&) {
+        tell(plain("该读者不存在"));
+    }
     reset();
     search();
 }

@@ -70,6 +70,13 @@ void frmuser_check::renew()
     m_id.setText(nextReaderId(m_library.db));
 }
 
+void frmuser_check::showAgain()
+{
+    m_edited = findReader(m_library.db, m_edited->id);
+    if (m_edited)
+        load();
+}
+
 void frmuser_check::showReader(const Reader& reader)
 {
     m_id.setText(reader.id);
@@ -112,7 +119,11 @@ void frmuser_check::save()
         return refuseText(m_idCard, critical("身份证号是唯一的而它已存在"));
 
     if (m_edited) {
-        updateReader(m_library.db, reader);
+        try {
+            storeShown([&] { updateReader(m_library.db, *m_edited, reader); }, [this] { showAgain(); });
+        } catch (const db::RowMissing&) {
+            return tell(plain("该读者不存在"));
+        }
         return dismiss();
     }
     addReader(m_library.db, reader);

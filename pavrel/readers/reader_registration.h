@@ -21,6 +21,8 @@ private:
     void activated() override;
     void renew();
     void showReader(const Reader& reader);
+    /// The reader as the file holds it now, over what was typed.
+    void showAgain();
     Reader entered() const;
     void save();
 

@@ -91,4 +91,20 @@ private:
     Database& m_database;
 };
 
+/// Writes a change to a row that the user was shown, only while `current` still finds the row as it was shown:
+/// another copy of the program may have changed or deleted it since. Else nothing is written, and RowChanged or
+/// RowMissing says why.
+template <class Record, class Current>
+void updateAsShown(Database& db, const Record& shown, Current current, const QString& sql, const Values& parameters)
+{
+    Transaction transaction(db);
+    const std::optional<Record> now = current();
+    if (!now)
+        throw RowMissing();
+    if (*now != shown)
+        throw RowChanged();
+    db.update(sql, parameters);
+    transaction.commit();
+}
+
 } // namespace db

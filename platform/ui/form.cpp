@@ -72,9 +72,22 @@ bool Form::attempt(const Message& failure, const Handler& work)
     try {
         work();
         return true;
+    } catch (const db::RowChanged& error) {
+        tell({failure.text + '\n' + error.description(), failure.title, failure.icon});
+        return false;
     } catch (const db::Error&) {
         tell(failure);
         return false;
+    }
+}
+
+void Form::storeShown(const Handler& store, const Handler& showAgain)
+{
+    try {
+        store();
+    } catch (const db::RowChanged&) {
+        showAgain();
+        throw;
     }
 }
 

@@ -17,6 +17,9 @@ protected:
     void seesPasswordChanged() { user.seesInfo("用户密码修改成功！请牢记！", "更改密码"); }
 };
 
+const QString changedMeanwhile =
+    "该记录在显示之后已被其他程序修改，本次修改没有保存。\n现在显示的是它当前的内容，请核对后再修改。";
+
 TEST_F(AccountsTest, TheManagerCreatesStaffWhoThenSignIn)
 {
     signIn("admin");
@@ -186,6 +189,41 @@ TEST_F(AccountsTest, AnEditedProfileIsNeitherReloadedNorStoredOverAnother)
     user.seesPart("锁定", "检索员工信息出错");
     EXPECT_EQ(user.focus(), "TxtCard");
     EXPECT_EQ(sql("SELECT 姓名 FROM 员工表"), "经理;库管;新名");
+}
+
+TEST_F(AccountsTest, AProfileThatAnotherCopyChangedIsShownAsItIsNowAndNotWrittenOver)
+{
+    signIn("seller");
+    user.choose("MBSM_modify");
+    user.type("m1\t");
+    user.fill("TxtUDiZhi", "西街");
+    sql("UPDATE 会员表 SET 姓名 = '丙' WHERE 会员卡号 = 'M1'");
+    user.press("Alt+D");
+    user.sees("操作失败，操作数据库发生错误！\n" + changedMeanwhile, "操作失败");
+    EXPECT_EQ(user.texts({"TxtUName", "TxtUDiZhi"}), "丙|东街");
+    EXPECT_EQ(sql("SELECT 姓名, 地址 FROM 会员表 WHERE 会员卡号 = 'M1'"), "丙|东街");
+
+    // What a save stored is what the next one writes over.
+    for (const char* address : {"西街", "南街"}) {
+        user.fill("TxtUDiZhi", address);
+        user.press("Alt+D");
+        user.seesInfo("会员资料修改成功！", "修改成功");
+    }
+    EXPECT_EQ(sql("SELECT 姓名, 地址 FROM 会员表 WHERE 会员卡号 = 'M1'"), "丙|南街");
+    user.press("Esc");
+
+    logOff();
+    signIn("m1");
+    user.choose("ziliao");
+    sql("UPDATE 会员表 SET 会员等级 = '★★☆☆☆' WHERE 会员卡号 = 'M1'");
+    user.fill("TxtUDiZhi", "北街");
+    user.press("Alt+D");
+    user.sees("操作失败，操作数据库发生错误！\n" + changedMeanwhile, "操作失败");
+    EXPECT_EQ(user.texts({"TxtDJ", "TxtUDiZhi"}), "★★☆☆☆|南街");
+    user.fill("TxtUDiZhi", "北街");
+    user.press("Alt+D");
+    user.seesInfo("个人资料修改成功！", "个人资料");
+    EXPECT_EQ(sql("SELECT 会员等级, 地址 FROM 会员表 WHERE 会员卡号 = 'M1'"), "★★☆☆☆|北街");
 }
 
 } // namespace

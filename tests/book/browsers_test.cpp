@@ -140,5 +140,37 @@ TEST_F(BrowsersTest, IdenticalMessagesAreChangedAndDeletedOneAtATime)
     EXPECT_EQ(user.text("CmdNew"), "确定");
 }
 
+TEST_F(BrowsersTest, ARecordThatAnotherCopyChangedIsShownAsItIsNowAndNotWrittenOver)
+{
+    const QString changedMeanwhile =
+        "该记录在显示之后已被其他程序修改，本次修改没有保存。\n现在显示的是它当前的内容，请核对后再修改。";
+    sql("INSERT INTO 反馈信息 (姓名, 身份, 反馈信息) VALUES ('甲', '会员', '好'), ('乙', '会员', '好')");
+    signIn("admin");
+    user.choose("zhanghao");
+    user.fill("TxtName", "新经理");
+    sql("UPDATE 员工表 SET 电话 = '999' WHERE 员工帐号 = 'admin'");
+    user.click("CmdUpdate");
+    user.sees(changedMeanwhile, "数据库错误");
+    EXPECT_EQ(user.texts({"TxtName", "TxtDianHua"}), "经理|999");
+    user.fill("TxtName", "新经理");
+    user.click("CmdUpdate");
+    user.seesInfo("当前记录修改成功！", "员工信息");
+    EXPECT_EQ(sql("SELECT 姓名, 电话 FROM 员工表 WHERE 员工帐号 = 'admin'"), "新经理|999");
+    user.press("Esc");
+
+    user.choose("MAdminI_guanLi");
+    user.fill("TxtName", "丙");
+    sql("UPDATE 反馈信息 SET 反馈信息 = '很好' WHERE 姓名 = '甲'");
+    user.click("CmdUpdate");
+    user.sees(changedMeanwhile, "数据库错误");
+    EXPECT_EQ(user.texts({"TxtName", "TxtInfo"}), "甲|很好");
+    EXPECT_EQ(sql("SELECT 姓名, 反馈信息 FROM 反馈信息"), "甲|很好;乙|好");
+
+    sql("DELETE FROM 反馈信息 WHERE 姓名 = '甲'");
+    user.click("CmdDelete");
+    user.agrees("你确定要删除该留言吗？", "信息管理");
+    user.sees("数据库中找不到所需的记录，它可能已被删除。", "数据库错误");
+}
+
 } // namespace
 } // namespace test

@@ -181,6 +181,26 @@ TEST_F(CatalogueTest, ACorrectionWritesOnlyTheTitleThatTheBoxNames)
         sql("SELECT 图书编号, 图书分类号, 书名, 定价, 库存量 FROM Book"), "B1|C1|石头记|19.9|10;B2|C2|呐喊|25.5|0");
 }
 
+TEST_F(CatalogueTest, ACorrectionWritesNotOverWhatAnotherCopyChangedOrDeleted)
+{
+    addCatalogue();
+    signIn("keeper");
+    user.choose("MCangGuanB_gengZheng");
+    user.type("文学\t文学\tb1\t石头记");
+    sql("UPDATE Book SET 作者 = '曹霑' WHERE 图书编号 = 'B1'");
+    user.press("Alt+U");
+    user.sees("更新数据库失败！无法修改记录！\n该记录在显示之后已被其他程序修改，本次修改没有保存。\n"
+              "现在显示的是它当前的内容，请核对后再修改。",
+        "数据库出错");
+    EXPECT_EQ(user.texts({"TxtBook", "TxtZuoZhe"}), "红楼梦|曹霑");
+    EXPECT_EQ(sql("SELECT 书名, 作者 FROM Book WHERE 图书编号 = 'B1'"), "红楼梦|曹霑");
+
+    sql("DELETE FROM Book WHERE 图书编号 = 'B1'");
+    user.press("Alt+U");
+    user.sees("数据丢失，清重试！", "资料更正");
+    EXPECT_EQ(sql("SELECT 书名 FROM Book"), "呐喊");
+}
+
 TEST_F(CatalogueTest, ACorrectionSurvivesTheWayThroughTheIdBox)
 {
     addCatalogue();

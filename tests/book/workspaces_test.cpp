@@ -271,6 +271,37 @@ TEST_F(WorkspaceTest, ThePolicyEditorSavesOnlyTheLevelItLoaded)
     EXPECT_EQ(sql("SELECT * FROM 会员政策 WHERE 会员标准 = 350"), "★★★☆☆|350|0.8|无|无");
 }
 
+TEST_F(WorkspaceTest, ThePolicyAndTheShopProfileAreWrittenOnlyOverWhatWasShown)
+{
+    const QString changedMeanwhile =
+        "该记录在显示之后已被其他程序修改，本次修改没有保存。\n现在显示的是它当前的内容，请核对后再修改。";
+    signIn("admin");
+    user.choose("ZhengCe");
+    user.pick("ComboDengJi", "★★★☆☆");
+    user.fill("ComboDaZhe", "0.80");
+    sql("UPDATE 会员政策 SET 赠送礼品 = '书签' WHERE 会员级别 = '★★★☆☆'");
+    user.press("Alt+K");
+    user.sees(changedMeanwhile, "更新错误");
+    EXPECT_EQ(user.texts({"ComboDaZhe", "TxtLiPin"}), "0.85|书签");
+    for (const char* factor : {"0.80", "0.70"}) {
+        user.fill("ComboDaZhe", factor);
+        user.press("Alt+K");
+        user.seesInfo("当前等级标准更新成功！", "会员政策");
+    }
+    EXPECT_EQ(sql("SELECT 打折, 赠送礼品 FROM 会员政策 WHERE 会员级别 = '★★★☆☆'"), "0.7|书签");
+    sql("DELETE FROM 会员政策 WHERE 会员级别 = '★★★☆☆'");
+    user.press("Alt+K");
+    user.sees("数据丢失！请与程序员联系！", "数据库错误");
+
+    user.choose("BookShop");
+    user.fill("TxtShopName", "新店");
+    sql("UPDATE 书店简介 SET 电话 = '999'");
+    user.press("Alt+U");
+    user.sees(changedMeanwhile, "数据库错误");
+    EXPECT_EQ(user.text("TxtDianHua"), "999");
+    EXPECT_EQ(sql("SELECT 书店名称, 电话 FROM 书店简介"), "澄岚书社|999");
+}
+
 TEST_F(WorkspaceTest, OnlyTheManagerEditsTheShopProfile)
 {
     signIn("admin");

@@ -161,6 +161,30 @@ TEST_F(BooksTest, ABookIsEditedFromTheGridAndALentOneDeletedAfterTwoQuestions)
     EXPECT_EQ(sql("SELECT count(*) FROM 借阅信息"), "1");
 }
 
+TEST_F(BooksTest, ABookThatAnotherCopyChangedOrDeletedIsNotWrittenOver)
+{
+    user.choose("booksearch");
+    user.doubleClickRow("MSHFlexGrid1", 0);
+    user.fill("txt_book(1)", "石头记");
+    sql("UPDATE 图书信息 SET BOOK_PRICE = 12 WHERE BOOK_ID = '1'");
+    user.press("Alt+O");
+    user.sees("该记录在显示之后已被其他程序修改，本次修改没有保存。\n现在显示的是它当前的内容，请核对后再修改。",
+        "Pavrel", Icon::Critical);
+    EXPECT_EQ(user.texts({"txt_book(1)", "txt_book(4)"}), "红楼梦|12");
+    sql("DELETE FROM 图书信息 WHERE BOOK_ID = '1'");
+    user.press("Alt+O");
+    user.seesPlain("该图书不存在");
+    user.press("Alt+E");
+    EXPECT_EQ(listed(), "2|3|4|5");
+
+    user.clickRow("MSHFlexGrid1", 2);
+    user.click("Cmd_Book_del");
+    sql("DELETE FROM 图书信息 WHERE BOOK_ID = '4'");
+    user.agrees("确认真的要删除该图书吗", "删除", Icon::Critical);
+    user.seesPlain("该图书不存在");
+    EXPECT_EQ(listed(), "2|3|5");
+}
+
 TEST_F(BooksTest, TheCurrentListingIsPreviewedAndPrintedToAFile)
 {
     sql("WITH RECURSIVE n(i) AS (VALUES (10) UNION ALL SELECT i + 1 FROM n WHERE i < 44) "

@@ -136,5 +136,32 @@ TEST_F(ReadersTest, AReaderIsDeletedOnlyWithNoBookOut)
     EXPECT_EQ(user.column("MSHFlexGrid1", "读者编号"), "1");
 }
 
+TEST_F(ReadersTest, AReaderThatAnotherCopyChangedOrDeletedIsNotWrittenOver)
+{
+    user.choose("usersearch");
+    user.press("Return");
+    user.clickRow("MSHFlexGrid1", 0);
+    user.press("Alt+M");
+    user.fill("txt_user(1)", "张山");
+    sql("UPDATE 读者信息 SET USER_TEL = '999' WHERE USER_ID = '1'");
+    user.press("Alt+O");
+    user.sees("该记录在显示之后已被其他程序修改，本次修改没有保存。\n现在显示的是它当前的内容，请核对后再修改。",
+        "Pavrel", Icon::Critical);
+    EXPECT_EQ(user.texts({"txt_user(1)", "txt_user(4)"}), "张三|999");
+    EXPECT_EQ(sql("SELECT USER_NAME, USER_TEL FROM 读者信息 WHERE USER_ID = '1'"), "张三|999");
+
+    sql("DELETE FROM 读者信息 WHERE USER_ID = '1'");
+    user.press("Alt+O");
+    user.seesPlain("该读者不存在");
+    user.press("Alt+E");
+
+    user.clickRow("MSHFlexGrid1", 0);
+    user.press("Alt+D");
+    sql("DELETE FROM 读者信息");
+    user.agrees("确认要删除读者编号为2的信息吗?", "删除", Icon::Critical);
+    user.seesPlain("该读者不存在");
+    user.seesPlain("没有匹配的查询信息，请重新输入");
+}
+
 } // namespace
 } // namespace test

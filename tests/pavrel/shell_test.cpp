@@ -120,6 +120,29 @@ TEST_F(LibraryShellTest, TheHighlightedManagerIsTheOneDeleted)
     user.seesPlain("添加成功");
 }
 
+TEST_F(LibraryShellTest, AManagerThatAnotherCopyChangedOrDeletedIsNotWrittenOver)
+{
+    sql("INSERT INTO 管理员 SELECT column1, '名', MANAGER_PASS, 1, 1, '' FROM 管理员, (VALUES ('alice'), ('bob'))");
+    signIn();
+    user.choose("mnu_manager_edit");
+    user.clickRow("MSHFlexGrid1", 1);
+    user.press("Alt+M");
+    user.fill("Txt_Mname", "爱丽丝");
+    sql("UPDATE 管理员 SET MANAGER_NAME = '艾丽' WHERE MANAGER_ID = 'alice'");
+    user.press("Alt+O");
+    user.sees("该记录在显示之后已被其他程序修改，本次修改没有保存。\n现在显示的是它当前的内容，请核对后再修改。",
+        "Pavrel", Icon::Critical);
+    EXPECT_EQ(user.text("Txt_Mname"), "艾丽");
+    user.press("Alt+E");
+
+    user.clickRow("MSHFlexGrid1", 2);
+    user.press("Alt+D");
+    sql("DELETE FROM 管理员 WHERE MANAGER_ID = 'bob'");
+    user.agrees("确定要删除bob吗?", "删除管理员", Icon::Critical);
+    user.sees("数据库中找不到所需的记录，它可能已被删除。", "Pavrel", Icon::Critical);
+    EXPECT_EQ(user.column("MSHFlexGrid1", "管理员名"), "管理员|艾丽");
+}
+
 TEST_F(LibraryShellTest, EditingAManagerKeepsAnUntouchedPassword)
 {
     signIn();
