@@ -21,12 +21,16 @@ void FrmGYS::goOn()
 
 void FrmGYS::correct()
 {
-    const std::optional<QString> id = shownId();
-    if (!id)
+    if (!shown)
         return refuse(ComboDanWei, {"请选择供应商！", "选择供应商"});
     if (!ask("你确定要修改当前记录吗？", "确认更新") || !check("供应商资料修改", boxes.rules()))
         return;
-    if (attempt({"更新数据库失败!", "数据库出错"}, [&] { updateSupplier(db(), boxes.entered(*id)); }))
+    const auto store = [this] { shown = updateSupplier(db(), *shown, boxes.entered(shown->id)); };
+    const auto showAgain = [this] {
+        if ((shown = findSupplier(db(), shown->id)))
+            boxes.show(*shown);
+    };
+    if (attempt({"更新数据库失败!", "数据库出错"}, [&] { storeShown(store, showAgain); }))
         inform("供应商资料修改成功！", "供应商资料修改");
 }
 

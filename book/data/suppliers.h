@@ -14,12 +14,16 @@ struct Supplier {
     QString fax;
     QString email;
     QString description;
+
+    bool operator==(const Supplier&) const = default;
 };
 
 /// In the order of registration.
 QStringList supplierIds(db::Database& db);
 std::optional<Supplier> findSupplier(db::Database& db, const QString& id);
 void addSupplier(db::Database& db, const Supplier& supplier);
-void updateSupplier(db::Database& db, const Supplier& supplier);
+/// Writes only over the supplier as shown, and returns it as stored. Throws db::RowMissing or db::RowChanged if
+/// that is gone.
+Supplier updateSupplier(db::Database& db, const Supplier& shown, const Supplier& supplier);
 
 } // namespace book

@@ -37,11 +37,11 @@ void SupplierStep::showPicked()
 {
     if (ComboDanWei.isEmpty())
         return;
-    m_shownId.reset();
+    shown.reset();
     attempt({"检索数据库失败!", "数据库出错"}, [this] {
         const Supplier supplier = db::existing(findSupplier(db(), ComboDanWei.text()));
         boxes.show(supplier);
-        m_shownId = supplier.id;
+        shown = supplier;
     });
 }
 

@@ -17,8 +17,8 @@ protected:
     virtual void goOn() = 0;
 
     void activated() override;
-    /// The supplier last picked from the list, whose data the boxes show. None after a pick that failed.
-    const std::optional<QString>& shownId() const { return m_shownId; }
+    /// The supplier last picked from the list, as the boxes showed it. None after a pick that failed.
+    std::optional<Supplier> shown;
 
     ui::ListBox ComboDanWei{"ComboDanWei", "请选择供应商"};
     SupplierBoxes boxes;
@@ -32,7 +32,6 @@ private:
     void choose();
 
     QStringList m_ids;
-    std::optional<QString> m_shownId;
 };
 
 /// The supplier with this ID, by the existence check.

@@ -181,7 +181,7 @@ TEST_F(CatalogueTest, ACorrectionWritesOnlyTheTitleThatTheBoxNames)
         sql("SELECT 图书编号, 图书分类号, 书名, 定价, 库存量 FROM Book"), "B1|C1|石头记|19.9|10;B2|C2|呐喊|25.5|0");
 }
 
-TEST_F(CatalogueTest, ACorrectionWritesNotOverWhatAnotherCopyChangedOrDeleted)
+TEST_F(CatalogueTest, CorrectionsWriteNotOverWhatAnotherCopyChangedOrDeleted)
 {
     addCatalogue();
     signIn("keeper");
@@ -199,6 +199,19 @@ TEST_F(CatalogueTest, ACorrectionWritesNotOverWhatAnotherCopyChangedOrDeleted)
     user.press("Alt+U");
     user.sees("数据丢失，清重试！", "资料更正");
     EXPECT_EQ(sql("SELECT 书名 FROM Book"), "呐喊");
+    user.press("Esc");
+
+    user.choose("ruku");
+    user.pick("ComboDanWei", "S1");
+    user.fill("TxtDanWei", "岭南书局");
+    sql("UPDATE 供应商 SET 电话 = '999' WHERE 供应商编号 = 'S1'");
+    user.press("Alt+U");
+    user.agrees("你确定要修改当前记录吗？", "确认更新");
+    user.sees("更新数据库失败!\n该记录在显示之后已被其他程序修改，本次修改没有保存。\n"
+              "现在显示的是它当前的内容，请核对后再修改。",
+        "数据库出错");
+    EXPECT_EQ(user.texts({"TxtDanWei", "TxtDianHua"}), "北方书局|999");
+    EXPECT_EQ(sql("SELECT 供应商, 电话 FROM 供应商 WHERE 供应商编号 = 'S1'"), "北方书局|999");
 }
 
 TEST_F(CatalogueTest, ACorrectionSurvivesTheWayThroughTheIdBox)
