@@ -208,6 +208,30 @@ void Database::use(const QString& sql, const Values& parameters,
     }
 }
 
+std::optional<Error> Database::damage(std::chrono::milliseconds budget)
+{
+    connect();
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point deadline = Clock::now() + budget;
+    sqlite3* engine = m_connection->engine.getHandle();
+    const auto pastDeadline = [](void* end) {
+        return Clock::now() > *static_cast<Clock::time_point*>(end) ? 1 : 0;
+    };
+    sqlite3_progress_handler(engine, 1000, pastDeadline, &deadline);
+    const auto release = qScopeGuard([engine] { sqlite3_progress_handler(engine, 0, nullptr, nullptr); });
+    try {
+        const std::string verdict = m_connection->engine.execAndGet("PRAGMA quick_check(1)").getString();
+        if (verdict == "ok")
+            return std::nullopt;
+        return Error::fromEngine(SQLITE_CORRUPT, sqlite3_errstr(SQLITE_CORRUPT));
+    } catch (const SQLite::Exception& failure) {
+        // A page too damaged to be checked is damage too; an interrupted or locked check tells nothing.
+        if (failure.getErrorCode() == SQLITE_CORRUPT || failure.getErrorCode() == SQLITE_NOTADB)
+            return translated(failure);
+        return std::nullopt;
+    }
+}
+
 Row Database::currentRow(SQLite::Statement& statement)
 {
     Values values;

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,6 +52,10 @@ public:
     QStringList texts(const QString& sql, const Values& parameters = {});
     std::optional<QString> text(const QString& sql, const Values& parameters = {});
     bool exists(const QString& sql, const Values& parameters = {});
+
+    /// The damage that the engine finds in the file's structure within `budget`. A check that could not finish
+    /// finds none.
+    std::optional<Error> damage(std::chrono::milliseconds budget);
 
     /// The first row as a struct of texts.
     template <class Record>

@@ -7,6 +7,8 @@ namespace db {
 namespace {
 
 constexpr std::size_t cachedRows = 1024;
+// The engine's check takes over half a second on ten years of data, and runs only where a row is gone.
+constexpr std::chrono::seconds longestCheck{2};
 
 QString clause(const QString& keyword, const QString& text)
 {
@@ -66,6 +68,9 @@ std::vector<Row> RowList::readAll() const
     for (int index = 0; index < size(); ++index)
         if (Row row = read(index); !row.isEmpty())
             rows.push_back(std::move(row));
+    if (std::ssize(rows) < size())
+        if (const auto damage = this->damage())
+            throw *damage;
     return rows;
 }
 
@@ -76,6 +81,11 @@ const Row& RowList::peek(int index) const
     if (m_cache.size() >= cachedRows)
         m_cache.clear();
     return m_cache.emplace(index, fetch(index, Database::OnLock::Fail)).first->second;
+}
+
+std::optional<Error> RowList::damage() const
+{
+    return m_database ? m_database->damage(longestCheck) : std::nullopt;
 }
 
 Row RowList::fetch(int index, Database::OnLock onLock) const

@@ -33,11 +33,14 @@ public:
 
     /// The row as the file holds it now; empty if it is gone.
     Row read(int index) const;
-    /// All rows that are still there, as of one moment.
+    /// All rows that are still there, as of one moment. Throws if a row is gone because the file is damaged.
     std::vector<Row> readAll() const;
     /// For painting: the row as it was first fetched, through a bounded cache. It does not wait for a lock,
     /// but throws at once.
     const Row& peek(int index) const;
+
+    /// Why a row is gone: the damage to the file that lost it, or nothing where another program deleted it.
+    std::optional<Error> damage() const;
 
 private:
     Row fetch(int index, Database::OnLock onLock) const;

@@ -1,5 +1,7 @@
 #include "platform/ui/row_model.h"
 
+#include "platform/ui/guards.h"
+
 namespace ui {
 namespace {
 
@@ -22,6 +24,7 @@ RowModel::RowModel(QObject* parent)
         if (!m_rows.isEmpty())
             emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     });
+    connect(this, &RowModel::rowLost, this, &RowModel::checkFile, Qt::QueuedConnection);
 }
 
 void RowModel::setRows(db::RowList rows, const QStringList& captions)
@@ -29,6 +32,7 @@ void RowModel::setRows(db::RowList rows, const QStringList& captions)
     beginResetModel();
     m_rows = std::move(rows);
     m_hasFailed = false;
+    m_hasLostRow = false;
     m_captions = captions.isEmpty() ? m_rows.columnNames() : captions;
     endResetModel();
 }
@@ -36,14 +40,30 @@ void RowModel::setRows(db::RowList rows, const QStringList& captions)
 const db::Row* RowModel::peek(int row) const
 {
     try {
-        return &m_rows.peek(row);
+        const db::Row& found = m_rows.peek(row);
+        if (found.isEmpty() && !std::exchange(m_hasLostRow, true))
+            emit rowLost();
+        return &found;
     } catch (const db::Error& error) {
         if (error.isLock())
             m_retry.start();
-        else if (!std::exchange(m_hasFailed, true))
-            emit failed(error.description());
+        else
+            fail(error.description());
         return nullptr;
     }
+}
+
+void RowModel::fail(const QString& description) const
+{
+    if (!std::exchange(m_hasFailed, true))
+        emit failed(description);
+}
+
+void RowModel::checkFile() const
+{
+    const WaitCursor wait;
+    if (const auto damage = m_rows.damage())
+        fail(damage->description());
 }
 
 int RowModel::rowCount(const QModelIndex& parent) const

@@ -23,17 +23,24 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 signals:
-    /// A row could not be read, and not because of a lock. It comes once for a list, in the middle of painting.
+    /// A row could not be read, and not because of a lock, or a row was lost to a damaged file. It comes once for
+    /// a list, perhaps in the middle of painting.
     void failed(const QString& description) const;
+    /// A row is gone. The model itself looks into it, once the painting is over.
+    void rowLost() const;
 
 private:
     /// Nothing while the row cannot be read.
     const db::Row* peek(int row) const;
+    void fail(const QString& description) const;
+    /// A gone row was deleted, or lost to damage, which the engine does not report by itself.
+    void checkFile() const;
 
     db::RowList m_rows;
     QStringList m_captions;
     mutable QTimer m_retry; // locked rows stay blank until it fires
     mutable bool m_hasFailed = false;
+    mutable bool m_hasLostRow = false;
 };
 
 } // namespace ui
