@@ -4,10 +4,12 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QTextLayout>
 
 namespace pavrel {
@@ -129,6 +131,18 @@ QList<int> sheetsOf(const QPrinter& settings, int pageCount)
     return sheets;
 }
 
+/// Puts the file under its name only once it is whole, so that a failure leaves no file that looks whole, nor
+/// cuts the one that was there. A device or a pipe can only be written as it is.
+bool writeWhole(const QString& path, const QByteArray& bytes)
+{
+    if (const QFileInfo target(path); target.exists() && !target.isFile()) {
+        QFile device(path);
+        return device.open(QIODevice::WriteOnly) && device.write(bytes) == bytes.size() && device.flush();
+    }
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
 } // namespace
 
 BookReport::BookReport(std::vector<db::Row> books)
@@ -183,9 +197,7 @@ bool BookReport::print(QPrinter& printer) const
     QPdfWriter writer(&pdf);
     writer.setTitle(printer.docName());
     writer.setPageLayout(printer.pageLayout());
-    QFile file(printer.outputFileName());
-    return paintSheets(writer, printer) && file.open(QIODevice::WriteOnly) && file.write(pdf.data()) == pdf.size()
-        && file.flush();
+    return paintSheets(writer, printer) && writeWhole(printer.outputFileName(), pdf.data());
 }
 
 bool BookReport::paintSheets(QPagedPaintDevice& device, const QPrinter& settings) const

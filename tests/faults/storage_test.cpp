@@ -23,13 +23,6 @@ void PrintTo(const Fault& fault, std::ostream* out)
     *out << fault.name;
 }
 
-void limitFileSizes(rlim_t bytes)
-{
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{bytes, RLIM_INFINITY};
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-}
-
 /// Takes root's right to write any file away from the program's thread, or gives it back.
 void obeyPermissions(bool obey)
 {

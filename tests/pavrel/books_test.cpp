@@ -2,8 +2,11 @@
 #include "pavrel/data/books.h"
 #include "tests/support/fixtures.h"
 
+#include <QDir>
 #include <QPrinter>
 #include <QRegularExpression>
+
+#include <sys/resource.h>
 
 namespace test {
 namespace {
@@ -207,6 +210,35 @@ TEST_F(BooksTest, TheCurrentListingIsPreviewedAndPrintedToAFile)
     user.press("Return");
     user.type("\t "); // yes, overwrite it
     user.sees("打印失败，请检查打印机或输出文件", "Pavrel", Icon::Critical);
+}
+
+TEST_F(BooksTest, APdfThatFailedLeavesNoFileAndKeepsTheOneThatWas)
+{
+    user.choose("booksearch");
+    user.click("Cmd_Book_print");
+    const auto printTo = [this](const QString& name) {
+        const bool exists = QFile::exists(folder.filePath(name));
+        user.press("Alt+P");
+        actOnGui([&] { User::find("filename").setProperty("text", folder.filePath(name)); });
+        user.press("Return");
+        if (exists)
+            user.type("\t "); // yes, overwrite it
+    };
+    printTo("list.pdf");
+    QFile pdf(folder.filePath("list.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray whole = pdf.readAll();
+    pdf.close();
+
+    limitFileSizes(whole.size() / 2); // a disk that fills up halfway
+    for (const char* name : {"list.pdf", "new.pdf"}) {
+        printTo(name);
+        user.sees("打印失败，请检查打印机或输出文件", "Pavrel", Icon::Critical);
+    }
+    limitFileSizes(RLIM_INFINITY);
+    EXPECT_EQ(QDir(folder.path()).entryList({"*pdf*"}), QStringList{"list.pdf"});
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll() == whole) << "the earlier file was cut";
 }
 
 TEST_F(BooksTest, APdfHasTheCopiesAndTheOrderAskedFor)

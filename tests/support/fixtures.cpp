@@ -7,6 +7,10 @@
 #include <QApplication>
 #include <QImage>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace test {
 namespace {
 
@@ -23,6 +27,13 @@ struct Program {
 };
 
 } // namespace
+
+void limitFileSizes(unsigned long bytes)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, RLIM_INFINITY};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+}
 
 QString ProgramTest::sql(const QString& query, const db::Values& parameters)
 {

@@ -9,6 +9,9 @@
 
 namespace test {
 
+/// Makes every write beyond this many bytes of a file fail, as on a full disk; RLIM_INFINITY lifts the limit.
+void limitFileSizes(unsigned long bytes);
+
 /// A program folder with a real database, which the test reads and changes through a connection of its own.
 class ProgramTest : public testing::Test {
 protected:
