@@ -63,7 +63,8 @@ void FrmBook::choose()
 std::optional<Title> FrmBook::checkGYSID(const QString& id)
 {
     std::optional<Title> title;
-    attempt({"检验品种失败！", "数据库出错"}, [&] { title = findTitle(db(), id); });
+    if (!attempt({"检验品种失败！", "数据库出错"}, [&] { title = findTitle(db(), id); }))
+        throw ui::Shown();
     return title;
 }
 

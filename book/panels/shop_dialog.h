@@ -33,17 +33,20 @@ private:
 /// Says that the database cannot be opened, and ends the program.
 void endWithoutDatabase(ui::Form& form);
 
-/// Looks a key up on a read-only connection of its own. A failure is shown and counts as not found.
+/// Looks a key up on a read-only connection of its own. A failure is shown and ends the handler, since it tells
+/// neither that the key is there nor that it is not.
 template <class Found>
 Found existenceCheck(ui::Form& form, const Shop& shop, const QString& failureTitle,
     Found (*lookUp)(db::Database&, const QString&), const QString& key)
 {
     Found found{};
-    form.attempt(failureTitle, [&] {
+    const bool looked = form.attempt(failureTitle, [&] {
         const ui::WaitCursor wait;
         db::Database reader = shop.db.readOnly();
         found = lookUp(reader, key);
     });
+    if (!looked)
+        throw ui::Shown();
     return found;
 }
 

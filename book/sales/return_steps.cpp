@@ -35,7 +35,7 @@ bool FrmTHBook::checkBook(const QString& id)
         return hasDelivered(db(), shop().GYSID, id);
     } catch (const db::Error& error) {
         warn("检索失败！" + error.description(), "检索错误");
-        return false;
+        throw ui::Shown();
     }
 }
 

@@ -41,6 +41,7 @@ void runGuarded(QWidget* parent, const Handler& handler)
 {
     try {
         handler();
+    } catch (const Shown&) {
     } catch (const std::exception& failure) {
         showMessage(parent, {QString::fromUtf8(failure.what()), {}, Icon::Critical});
     }

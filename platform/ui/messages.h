@@ -23,6 +23,9 @@ bool showMessage(QWidget* parent, const Message& message, Buttons buttons = Butt
 /// The one-line input box. Cancel gives the empty text.
 QString askText(QWidget* parent, const QString& prompt, const QString& title, const QString& proposal = {});
 
+/// Ends a handler whose failure has been shown already, so that no later step speaks as if nothing had failed.
+struct Shown {};
+
 /// Runs an event's handler. An exception that leaves it is shown, and never reaches Qt.
 void runGuarded(QWidget* parent, const Handler& handler);
 

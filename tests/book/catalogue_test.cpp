@@ -115,6 +115,19 @@ TEST_F(CatalogueTest, ASupplierIsCorrectedOnlyAfterAPickAndNeverRegisteredTwice)
     EXPECT_EQ(user.window(), "FrmMain");
 }
 
+TEST_F(CatalogueTest, ASupplierLookupThatFailedSaysOnlyThatItFailed)
+{
+    addCatalogue();
+    signIn("keeper");
+    user.choose("ruku");
+    user.pick("ComboDanWei", "S1");
+    sql("BEGIN EXCLUSIVE");
+    user.press("Alt+G");
+    user.seesPart("锁定", "供应商登记");
+    sql("COMMIT");
+    EXPECT_EQ(user.window(), "FrmGYS");
+}
+
 TEST_F(CatalogueTest, ACategoryNeedsANewNameANewIdAndATopLevelParent)
 {
     chooseSupplier("S1");

@@ -97,6 +97,18 @@ TEST_F(SalesTest, AFailedSaleGivesItsTrueReason)
     user.seesPart("锁定", "操作数据库出错 交易失败");
 }
 
+TEST_F(SalesTest, ALookupThatFailedSaysOnlyThatItFailed)
+{
+    signIn("seller");
+    user.press("Ctrl+M");
+    user.type("B1\t");
+    sql("BEGIN EXCLUSIVE");
+    user.press("Alt+D");
+    user.seesPart("锁定", "图书销售");
+    sql("COMMIT");
+    EXPECT_EQ(user.window(), "FrmBookSell");
+}
+
 TEST_F(SalesTest, TheChecksRunInOrderAndLeaveTheFocusAtTheFault)
 {
     signIn("seller");
