@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/patterns.h"
 #include "platform/db/row_list.h"
 
 // What the grids show.
@@ -30,6 +31,8 @@ inline const db::Listing returnsBySupplier{.source = "退货统计", .key = {"�
 inline const QStringList searchFields{
     "图书编号", "关键词", "书名", "作者", "出版社", "图书分类", "ISBN", "内容简介"};
 
+/// The longest keyword that a search can take: it is searched for between two wildcards.
+inline constexpr int longestKeyword = db::longestPatternText(2);
 /// The titles whose `field`, one of searchFields, contains the keyword. "%" and "_" in it are wildcards.
 db::Listing search(const QString& field, const QString& keyword);
 db::Listing purchasesOf(const QString& card);

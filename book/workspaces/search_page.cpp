@@ -17,6 +17,7 @@ SearchPage::SearchPage(ui::Form& workspace, Shop& shop, Role role)
     , m_wording(role == Role::Guest ? guestWording : usualWording)
     , LabResult("LabResult", m_wording.firstResult)
 {
+    TxtKeyWords.setMaxLength(listing::longestKeyword);
     TxtKeyWords.setText(keywordPrompt);
     const float resultLeft = role == Role::Guest ? 5640 : role == Role::Member ? 5400 : 5520;
     placement.furnish(sheet(),

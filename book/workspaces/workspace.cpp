@@ -225,7 +225,8 @@ ui::Command Workspace::searchCommand(const QString& name, SearchBy field)
 {
     const MenuSearch& search = menuSearches.at(field);
     const auto askAndSearch = [this, &search] {
-        const QString keyword = ui::askText(this, search.prompt, "图书检索", search.proposal);
+        const QString keyword =
+            ui::askText(this, search.prompt, "图书检索", search.proposal, listing::longestKeyword);
         if (keyword.isEmpty() || (keyword == search.proposal && !search.searchesProposal))
             return;
         makeCurrent(SearchTab);

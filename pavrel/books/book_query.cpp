@@ -38,6 +38,7 @@ frmbook_search::frmbook_search(Library& library)
                       Cmd_BS_exit})),
         ui::group("类别", ui::row({TreeView1, MSHFlexGrid1})));
     Text1.setColumns(20);
+    Text1.setMaxLength(longestKeyword);
     MSHFlexGrid1.setPreferredSize(20'000, 4'500);
     MSHFlexGrid1.setToolTip("双击可修改图书信息");
     Combo1.setObjectName("Combo1");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/patterns.h"
 #include "platform/db/row_list.h"
 
 #include <QDate>
@@ -34,6 +35,8 @@ std::optional<Book> findBook(db::Database& db, const QString& id);
 
 // Rows that read as Book.
 db::RowList allBooks(db::Database& db);
+/// The longest keyword that booksBeginningWith can take, which puts a wildcard after it.
+inline constexpr int longestKeyword = db::longestPatternText(1);
 /// "%" in the keyword is a wildcard.
 db::RowList booksBeginningWith(db::Database& db, TextField field, const QString& keyword);
 /// Both days included, whichever comes first.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/patterns.h"
 #include "platform/db/row_list.h"
 
 namespace pavrel {
@@ -16,6 +17,9 @@ struct Reader {
 
     bool operator==(const Reader&) const = default;
 };
+
+/// The longest name or address that searchReaders can look for, between two wildcards.
+inline constexpr int longestContainedText = db::longestPatternText(2);
 
 /// As typed; an empty text asks for nothing. The name and the address need only be contained.
 struct ReaderCriteria {

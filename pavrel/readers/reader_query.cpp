@@ -30,6 +30,7 @@ frmuser_search::frmuser_search(Library& library)
     m_idCard.setToolTip("支持15位或18位身份证号");
     m_address.setToolTip("可输入关键字，进行模糊查询");
     m_address.setLines(2);
+    m_address.setMaxLength(longestContainedText);
     ui::switchInputMethodOff(m_idCard);
     ui::switchInputMethodOff(m_phone);
 

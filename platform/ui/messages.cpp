@@ -26,14 +26,16 @@ bool showMessage(QWidget* parent, const Message& message, Buttons buttons)
     return runModal(box) == accept;
 }
 
-QString askText(QWidget* parent, const QString& prompt, const QString& title, const QString& proposal)
+QString askText(QWidget* parent, const QString& prompt, const QString& title, const QString& proposal, int maxLength)
 {
     QInputDialog box(parent);
     box.setWindowTitle(title);
     box.setLabelText(prompt);
     box.setTextValue(proposal);
-    if (auto* line = box.findChild<QLineEdit*>())
+    if (auto* line = box.findChild<QLineEdit*>()) {
+        line->setMaxLength(maxLength);
         OneLine::guard(*line);
+    }
     return runModal(box) == QDialog::Accepted ? box.textValue() : QString();
 }
 

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include <functional>
+#include <limits>
 
 namespace ui {
 
@@ -21,7 +22,8 @@ enum class Buttons { Ok, OkCancel, YesNo };
 bool showMessage(QWidget* parent, const Message& message, Buttons buttons = Buttons::Ok);
 
 /// The one-line input box. Cancel gives the empty text.
-QString askText(QWidget* parent, const QString& prompt, const QString& title, const QString& proposal = {});
+QString askText(QWidget* parent, const QString& prompt, const QString& title, const QString& proposal = {},
+    int maxLength = std::numeric_limits<int>::max());
 
 /// Ends a handler whose failure has been shown already, so that no later step speaks as if nothing had failed.
 struct Shown {};

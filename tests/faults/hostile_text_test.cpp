@@ -47,10 +47,7 @@ TEST_F(HostileShopTest, TitlesComeBackAsTypedAndAreFound)
         user.choose("find");
         user.fill({{"TxtKeyWords", text}, {"ComboLeiBie", "作者"}});
         user.press("Alt+G");
-        if (text.size() > 1'000)
-            user.seesPart("too complex", "检索错误");
-        else
-            EXPECT_EQ(user.column("DataGrid2", "书名"), text);
+        EXPECT_EQ(user.column("DataGrid2", "书名"), text.left(255)); // as much as a cell shows
     }
 }
 
@@ -90,9 +87,9 @@ TEST_F(HostileLibraryTest, BooksAndReadersAreCutAtTheLimitAndFound)
         user.choose("booksearch");
         EXPECT_TRUE(user.items("TreeView1").contains(cutAt(text, 10)));
         user.pick("Combo1", "图书名称");
-        user.fill("Text1", cutAt(text, 20));
+        user.fill("Text1", text);
         user.press("Return");
-        EXPECT_EQ(user.column("MSHFlexGrid1", "图书编号"), "1");
+        EXPECT_EQ(user.column("MSHFlexGrid1", "图书编号"), text.size() > 20 ? "" : "1");
 
         user.choose("mnu_user_modify");
         user.type("1\n");
@@ -101,7 +98,7 @@ TEST_F(HostileLibraryTest, BooksAndReadersAreCutAtTheLimitAndFound)
         EXPECT_EQ(
             sql("SELECT USER_NAME, USER_ADDRESS FROM 读者信息 WHERE USER_ID = '1'"), cutAt(text, 4) + '|' + text);
         user.choose("usersearch");
-        user.fill("txt_user(5)", text.left(100));
+        user.fill("txt_user(5)", text);
         user.press("Return");
         EXPECT_EQ(user.column("MSHFlexGrid1", "读者编号"), "1");
     }

@@ -1,4 +1,5 @@
 #include "platform/db/passwords.h"
+#include "platform/db/patterns.h"
 #include "platform/db/row_list.h"
 #include "tests/support/fixtures.h"
 
@@ -55,6 +56,15 @@ TEST_F(DatabaseTest, ATextKeepsALeadingByteOrderMark)
     EXPECT_EQ(members.read(2).text(0), "冒名");
     const db::Seal seal(folder.filePath("key"));
     EXPECT_EQ(seal.open(seal.close(impostor)), impostor);
+}
+
+TEST_F(DatabaseTest, APatternHoldsTheLongestTextOfThreeByteLetters)
+{
+    const auto search = [this](int letters) {
+        return failureOf([&] { file->exists("SELECT 1 WHERE '' LIKE ?", {'%' + QString(letters, u'书') + '%'}); });
+    };
+    EXPECT_EQ(search(db::longestPatternText(2)), "");
+    EXPECT_THAT(search(db::longestPatternText(2) + 1).toStdString(), testing::HasSubstr("too complex"));
 }
 
 TEST(RowKeys, GiveBackWhatWasPacked)
