@@ -6,8 +6,68 @@
 
 #include <QCoreApplication>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace ui {
+namespace {
+
+/// A message box that stays within the screen: where its text would not, the text scrolls beside the buttons.
+class MessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event); // which gives the box the size of its whole text
+        if (!event->spontaneous())
+            fitIntoScreen();
+    }
+
+private:
+    // Qt sizes the box anew at every show and layout request, from what its layout needs at least. So the text
+    // goes into a scrolling copy that needs no more than the room, and Qt's own label, which it would unwrap
+    // again, leaves the layout.
+    void fitIntoScreen()
+    {
+        const QRect room = screen()->availableGeometry();
+        const int margin = room.height() / 20; // for the window's frame
+        const int tallest = room.height() - 2 * margin;
+        QLabel* label = textLabel();
+        if (!label || (height() <= tallest && label->minimumSizeHint().width() <= label->width()))
+            return;
+        auto* copy = new QLabel(text());
+        copy->setTextFormat(Qt::PlainText);
+        copy->setWordWrap(true);
+        copy->setTextInteractionFlags(label->textInteractionFlags());
+        auto* scroller = new QScrollArea;
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setWidgetResizable(true);
+        scroller->setWidget(copy);
+        const int scrollBar = scroller->horizontalScrollBar()->sizeHint().height();
+        scroller->setMinimumSize(
+            label->width(), std::min(label->height() + scrollBar, tallest - height() + label->height()));
+        delete layout()->replaceWidget(label, scroller);
+        label->hide();
+        setFixedSize(layout()->totalMinimumSize());
+        move(std::clamp(x(), room.left(), room.right() - width()),
+            std::clamp(y(), room.top() + margin, room.bottom() - height()));
+    }
+
+    QLabel* textLabel() const
+    {
+        for (QLabel* label : findChildren<QLabel*>())
+            if (label->text() == text())
+                return label;
+        return nullptr;
+    }
+};
+
+} // namespace
 
 bool showMessage(QWidget* parent, const Message& message, Buttons buttons)
 {
@@ -16,7 +76,7 @@ bool showMessage(QWidget* parent, const Message& message, Buttons buttons)
 
     while (parent && !parent->isVisible())
         parent = parent->parentWidget();
-    QMessageBox box(message.icon, title, {}, accept, parent);
+    MessageBox box(message.icon, title, {}, accept, parent);
     box.setTextFormat(Qt::PlainText);
     box.setText(message.text);
     if (buttons != Buttons::Ok)
@@ -26,7 +86,8 @@ bool showMessage(QWidget* parent, const Message& message, Buttons buttons)
     return runModal(box) == accept;
 }
 
-QString askText(QWidget* parent, const QString& prompt, const QString& title, const QString& proposal, int maxLength)
+QString askText(
+    QWidget* parent, const QString& prompt, const QString& title, const QString& proposal, int maxLength)
 {
     QInputDialog box(parent);
     box.setWindowTitle(title);

@@ -175,5 +175,20 @@ TEST_F(LibraryOnSmallScreen, EveryButtonIsWithinReach)
     lookAtWindow();
 }
 
+TEST_F(LibraryOnSmallScreen, ALongMessageKeepsItsButtonWithinReach)
+{
+    addStock();
+    QString photo = "/照片";
+    while (photo.size() < 1'253)
+        photo += "/文件夹" + QString::number(photo.size());
+    sql("UPDATE 读者信息 SET USER_PHOTO = ? WHERE USER_ID = '1'", {photo});
+    signIn();
+    user.choose("usersearch");
+    user.press("Return");
+    user.clickRow("MSHFlexGrid1", 0);
+    lookAtWindow();
+    user.seesPart("加载相片出错,请检查路径/照片/文件夹", "Pavrel", Icon::Critical);
+}
+
 } // namespace
 } // namespace test
