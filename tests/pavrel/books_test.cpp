@@ -241,6 +241,18 @@ TEST_F(BooksTest, APdfThatFailedLeavesNoFileAndKeepsTheOneThatWas)
     EXPECT_TRUE(pdf.readAll() == whole) << "the earlier file was cut";
 }
 
+TEST_F(BooksTest, AListThatADamagedFileCutShortIsNotPrinted)
+{
+    sql("WITH RECURSIVE n(i) AS (VALUES (10) UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
+        "INSERT INTO 图书信息 SELECT i, '题', '数学', '2000-01-01', 1, '人', '社', '', '2020-01-01' FROM n");
+    leaveHalfWritten(pavrel::Library::databasePath(folder.path()),
+        "UPDATE 图书信息 SET BOOK_REMARK = printf('%.*c', 40, 'x'); DELETE FROM 图书信息 WHERE rowid % 3 = 0");
+    user.choose("booksearch");
+    user.click("Cmd_Book_print");
+    user.seesPart("已损坏", "Pavrel", Icon::Critical);
+    EXPECT_EQ(user.window(), "MDIMain"); // and not the preview
+}
+
 TEST_F(BooksTest, APdfHasTheCopiesAndTheOrderAskedFor)
 {
     const pavrel::BookReport report(std::vector(19, pavrel::allBooks(*file).read(0))); // a full page and one book

@@ -85,17 +85,8 @@ TEST_F(GridTest, TellsOfRowsThatADamagedFileLostAndNotOfRowsDeletedMeanwhile)
     user.press("PgDown", 10);
     EXPECT_EQ(user.window(), "FrmMain");
 
-    // A change that spilled into the file before it was committed, and a journal that was cut off.
-    const QString path = book::Shop::databasePath(folder.path());
-    file->runScript("PRAGMA cache_size = 5; BEGIN; UPDATE 售书记录 SET 备注 = printf('%.*c', 300, 'x');"
-                    "DELETE FROM 售书记录 WHERE 流水号 % 3 = 0");
-    ASSERT_TRUE(QFile::copy(path, path + ".half"));
-    ASSERT_TRUE(QFile::copy(path + "-journal", path + ".half-journal"));
-    file->run("ROLLBACK");
-    ASSERT_TRUE(QFile::resize(path + ".half-journal", QFileInfo(path + ".half-journal").size() / 3));
-    ASSERT_TRUE(QFile::rename(path + ".half-journal", path + "-journal"));
-    QFile::remove(path);
-    ASSERT_TRUE(QFile::rename(path + ".half", path));
+    leaveHalfWritten(book::Shop::databasePath(folder.path()),
+        "UPDATE 售书记录 SET 备注 = printf('%.*c', 300, 'x'); DELETE FROM 售书记录 WHERE 流水号 % 3 = 0");
 
     user.choose("MBSM_tongJi");
     user.press("Ctrl+End");

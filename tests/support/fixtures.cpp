@@ -35,6 +35,18 @@ void limitFileSizes(unsigned long bytes)
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
 }
 
+void ProgramTest::leaveHalfWritten(const QString& path, const QString& change)
+{
+    file->runScript("PRAGMA cache_size = 5; BEGIN; " + change);
+    ASSERT_TRUE(QFile::copy(path, path + ".half"));
+    ASSERT_TRUE(QFile::copy(path + "-journal", path + ".half-journal"));
+    file->run("ROLLBACK");
+    ASSERT_TRUE(QFile::resize(path + ".half-journal", QFileInfo(path + ".half-journal").size() / 3));
+    ASSERT_TRUE(QFile::rename(path + ".half-journal", path + "-journal"));
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::rename(path + ".half", path));
+}
+
 QString ProgramTest::sql(const QString& query, const db::Values& parameters)
 {
     QStringList rows;
