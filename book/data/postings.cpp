@@ -105,8 +105,8 @@ void postReturn(db::Database& db, const SupplierReturn& supplierReturn)
 
 bool isFactor(const QString& text)
 {
-    const double factor = db::toNumber(text);
-    return factor > 0 && factor <= 1;
+    const auto factor = db::parseNumber(text);
+    return factor && *factor > 0 && *factor <= 1;
 }
 
 QString saleDateText(QDate date)

@@ -58,7 +58,7 @@ void postSale(db::Database& db, const Sale& sale);
 /// Records it and lowers the stock.
 void postReturn(db::Database& db, const SupplierReturn& supplierReturn);
 
-/// Whether a discount factor lies in (0, 1]. Throws for a text that is no number.
+/// Whether a text is a discount factor, in (0, 1].
 bool isFactor(const QString& text);
 /// As sales store their date: "2006-9-5."
 QString saleDateText(QDate date);

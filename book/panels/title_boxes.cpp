@@ -1,6 +1,7 @@
 #include "book/panels/title_boxes.h"
 
 #include "platform/db/dates.h"
+#include "platform/db/numbers.h"
 
 namespace book {
 
@@ -33,6 +34,7 @@ ui::Rules TitleBoxes::rules()
         required(TxtZuoZhe, "请填写图书作者姓名！"),
         orElse(TxtChuBanRQ, db::nowText()),
         required(TxtDingJia, "请填写图书定价！"),
+        valid(TxtDingJia, db::isMoney, "图书定价错误!"),
         orElse(TxtBanCi, "未知"),
         orElse(TxtISBN, "未知"),
         orElse(TxtCongShu, "无"),

@@ -56,14 +56,21 @@ bool FrmSell::stockSuffices()
 
 bool FrmSell::isComplete()
 {
-    const ui::Rules quantity{required(TxtShuLiang, "请输入交易的数量!")};
+    const ui::Rules quantity{
+        required(TxtShuLiang, "请输入交易的数量!"),
+        valid(TxtShuLiang, db::isCount, "图书数量填写错误!"),
+    };
     const ui::Rules stock{
         {&TxtShuLiang, [this] { return stockSuffices(); }, "该类图书库存量不足,请与仓库管理员联系!"}};
     const ui::Rules factor{
         required(TxtZheKou, "请输入交易的实际折扣率!"),
         valid(TxtZheKou, isFactor, "实际折扣率填写错误!请在 0 与 1 之间选择."),
     };
-    const ui::Rules amount{required(TxtSJJinE, "请输入交易的实际金额!"), orElse(TxtMemo, "无")};
+    const ui::Rules amount{
+        required(TxtSJJinE, "请输入交易的实际金额!"),
+        valid(TxtSJJinE, db::isMoney, "图书金额填写错误!"),
+        orElse(TxtMemo, "无"),
+    };
     return check("填写数量", quantity) && check("库存不足", stock) && check("填写折扣", factor)
         && check("填写金额", amount);
 }

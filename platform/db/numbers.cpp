@@ -19,19 +19,33 @@ QString quoted(const QString& text)
     return "“" + text.left(longest) + (text.size() > longest ? "…”" : "”");
 }
 
+std::optional<qint64> countUpTo(const QString& text, qint64 greatest)
+{
+    const auto value = parseNumber(text);
+    if (!value || *value > static_cast<double>(greatest) || *value != std::floor(*value))
+        return std::nullopt;
+    return static_cast<qint64>(*value);
+}
+
 qint64 toCountUpTo(const QString& text, qint64 greatest)
 {
-    const double value = toNumber(text);
-    if (value < 0 || value > static_cast<double>(greatest) || value != std::floor(value))
-        throw Error::valueRefused(quoted(text) + "不是 0 到 " + QString::number(greatest) + " 之间的整数。");
-    return static_cast<qint64>(value);
+    if (const auto count = countUpTo(text, greatest))
+        return *count;
+    throw Error::valueRefused(quoted(text) + "不是 0 到 " + QString::number(greatest) + " 之间的整数。");
+}
+
+/// Through its text, so that 1.00005 is rounded as typed and not as its binary neighbour 1.0000499….
+double roundedMoney(double value)
+{
+    return std::round(numberText(value * moneyScale).toDouble()) / moneyScale;
 }
 
 } // namespace
 
 std::optional<double> parseNumber(const QString& text)
 {
-    static const QRegularExpression decimal(R"(\A *[+-]?([0-9]++\.?[0-9]*+|\.[0-9]++)([eE][+-]?[0-9]++)? *\z)");
+    // As the number keys write it: no sign, no exponent, and only ASCII digits.
+    static const QRegularExpression decimal(R"(\A *([0-9]++\.?[0-9]*+|\.[0-9]++) *\z)");
     bool inRange = false;
     const double value = text.toDouble(&inRange);
     return inRange && decimal.match(text).hasMatch() ? std::optional(value) : std::nullopt;
@@ -74,13 +88,26 @@ qint64 toShortCount(const QString& text)
 double toMoney(const QString& text)
 {
     const double value = toNumber(text);
-    if (value < 0)
-        throw Error::valueRefused(quoted(text) + "是负数。");
-    // Through its text, so that 1.00005 is rounded as typed and not as its binary neighbour 1.0000499….
-    const double money = std::round(numberText(value * moneyScale).toDouble()) / moneyScale;
+    const double money = roundedMoney(value);
     if (money >= tooLarge)
         throw Error::valueRefused(quoted(text) + "太大，金额必须小于 " + QString::number(tooLarge) + "。");
     return money;
+}
+
+bool isCount(const QString& text)
+{
+    return countUpTo(text, tooLarge - 1).has_value();
+}
+
+bool isShortCount(const QString& text)
+{
+    return countUpTo(text, std::numeric_limits<qint16>::max()).has_value();
+}
+
+bool isMoney(const QString& text)
+{
+    const auto value = parseNumber(text);
+    return value && roundedMoney(*value) < tooLarge;
 }
 
 QString Total::text() const

@@ -7,7 +7,7 @@
 
 namespace db {
 
-/// The value of a decimal text such as "007", ".9" or "-1e3"; nothing for "1..5", "" or "inf".
+/// The value of a decimal text such as "007", ".9" or "5."; nothing for "1..5", "-1", "1e3", "" or "inf".
 std::optional<double> parseNumber(const QString& text);
 
 /// At most 15 significant digits, without grouping or trailing zeros: 33.75, 20.
@@ -21,6 +21,11 @@ double toNumber(const QString& text);
 qint64 toCount(const QString& text);      ///< whole, 0 or more, and below 1,000,000,000
 qint64 toShortCount(const QString& text); ///< a count that fits 16 signed bits
 double toMoney(const QString& text);      ///< in the same range as a count, rounded to four decimals
+
+// Whether the function above of the same kind takes the text, for the input checks.
+bool isCount(const QString& text);
+bool isShortCount(const QString& text);
+bool isMoney(const QString& text);
 
 /// An exact sum of money, which a double cannot hold over a million amounts.
 struct Total {

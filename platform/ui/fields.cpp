@@ -5,11 +5,19 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QRegularExpression>
 
 namespace ui {
 namespace {
 
 constexpr double twipsPerColumn = 180;
+
+/// Tab and line break are the only control characters that a key types into a box of several lines.
+QString typable(QString text)
+{
+    static const QRegularExpression controls(R"([\x{0}-\x{8}\x{b}-\x{1f}\x{7f}])");
+    return text.replace("\r\n", "\n").replace('\r', '\n').remove(controls);
+}
 
 /// True also while a message box or another program is in front.
 bool holdsFocus(const QWidget& widget)
@@ -156,8 +164,16 @@ void MemoBox::insertFromMimeData(const QMimeData* source)
 {
     if (isReadOnly() || !source->hasText())
         return;
-    insertPlainText(source->text());
+    insertPlainText(typable(source->text()));
     ensureCursorVisible();
+}
+
+void MemoBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    QInputMethodEvent typed(event->preeditString(), event->attributes());
+    typed.setCommitString(typable(event->commitString()), event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&typed);
+    event->setAccepted(typed.isAccepted());
 }
 
 ListBox::ListBox(const QString& name, const QString& prompt)

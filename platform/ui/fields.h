@@ -56,7 +56,7 @@ private:
     int m_columns = 14;
 };
 
-/// A box of several lines.
+/// A box of several lines. What arrives in it keeps no control character but tab and line break.
 class MemoBox : public QPlainTextEdit, public Field {
     Q_OBJECT
 
@@ -82,6 +82,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     int m_lines = 4;

@@ -9,7 +9,9 @@ namespace {
 QString onOneLine(const QString& text)
 {
     static const QRegularExpression breaks(R"([\n\v\f\r\x{85}\x{2028}\x{2029}]+)");
-    return text.split(breaks, Qt::SkipEmptyParts).join(' ');
+    // No key types the others, and a stored U+0000 would end the text for the database's own functions.
+    static const QRegularExpression controls(R"([\x{0}-\x{1f}\x{7f}])");
+    return text.split(breaks, Qt::SkipEmptyParts).join(' ').remove(controls);
 }
 
 } // namespace

@@ -5,8 +5,9 @@
 
 namespace ui {
 
-/// Keeps what is typed, pasted or dropped into a box on one line: breaks at the ends go, and one inside becomes a
-/// blank. A text that the program puts there stays as it is, since it may be a stored key.
+/// Keeps what is typed, pasted or dropped into a box on one line: breaks at the ends go, one inside becomes a
+/// blank, and the other control characters go. A text that the program puts there stays as it is, since it may be a
+/// stored key.
 class OneLine : public QValidator {
     Q_OBJECT
 

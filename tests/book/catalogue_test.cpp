@@ -156,13 +156,13 @@ TEST_F(CatalogueTest, ATitleIsFiledUnderTheCategoryThatTheBoxNames)
     user.sees("请选择图书详细分类！", "图书登记");
     user.pick("ComboZiLei", "文学");
     user.fill({{"ComboZiLei", "小说"}, {"TxtBianHao", "b1"}, {"TxtBook", "名"}, {"TxtChuBanShe", "社"},
-        {"TxtZuoZhe", "人"}, {"TxtDingJia", "-5"}, {"TxtGuanJianCi", "词"}});
+        {"TxtZuoZhe", "人"}, {"TxtDingJia", "1..5"}, {"TxtGuanJianCi", "词"}});
+    user.press("Alt+N");
+    user.sees("图书定价错误!", "图书登记");
+    user.fill("TxtDingJia", "5");
     user.press("Alt+N");
     user.sees("图书编号不唯一，请另选一个！", "图书登记");
     user.type("B3");
-    user.press("Alt+N");
-    user.sees("更新数据库失败！无法添加记录！", "数据库出错");
-    user.fill("TxtDingJia", "5");
     user.press("Alt+N");
     user.seesInfo("图书资料登记成功！", "登记成功");
     EXPECT_EQ(sql("SELECT 图书分类号, 版次, 丛书, 库存量 FROM Book WHERE 图书编号 = 'B3'"), "C2|未知|无|0");

@@ -87,9 +87,13 @@ TEST_F(SalesTest, AFailedSaleGivesItsTrueReason)
 {
     signIn("seller");
     beginSale("B1", "");
-    accept("1\t1\t9787020002207");
-    confirm();
-    user.seesPart("“9787020002207”太大", "操作数据库出错 交易失败");
+    for (const char* amount : {"9787020002207", "1..5", "."}) {
+        user.fill({{"TxtShuLiang", "1"}, {"TxtZheKou", "1"}, {"TxtSJJinE", amount}});
+        user.press("Alt+D");
+        user.sees("图书金额填写错误!", "填写金额");
+        EXPECT_EQ(user.focus(), "TxtSJJinE");
+    }
+    user.fill("TxtSJJinE", "1");
 
     sql("BEGIN EXCLUSIVE");
     user.press("Alt+D");

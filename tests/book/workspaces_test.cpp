@@ -254,7 +254,7 @@ TEST_F(WorkspaceTest, ThePolicyEditorSavesOnlyTheLevelItLoaded)
     user.sees("该等级打折比率制定有误！", "会员标准");
     user.fill("ComboDaZhe", "八折");
     user.press("Alt+K");
-    user.seesPart("不是数字", "更新错误");
+    user.sees("该等级打折比率制定有误！", "会员标准");
     for (const char* threshold : {"1000000000", "1.5"}) {
         user.fill({{"ComboDaZhe", ".8"}, {"ComboJinE", threshold}});
         user.press("Alt+K");

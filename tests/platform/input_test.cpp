@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QMenu>
 #include <QMimeData>
 #include <QTabWidget>
 #include <QtTest/QTest>
@@ -106,6 +107,42 @@ protected:
             QCoreApplication::sendEvent(QApplication::focusWidget(), &event);
         });
     }
+
+    /// Each way but the keys by which a text reaches the box that has the focus.
+    const std::vector<std::pair<const char*, std::function<void(const QString&)>>> routes{
+        {"menu",
+            [this](const QString& text) {
+                actOnGui([text] { QGuiApplication::clipboard()->setText(text); });
+                user.click(user.focus(), Qt::RightButton);
+                actOnGui([] {
+                    const auto& menu = dynamic_cast<QMenu&>(*QApplication::activePopupWidget());
+                    for (QAction* action : menu.actions())
+                        if (action->text().startsWith("粘贴"))
+                            action->trigger();
+                    QApplication::activePopupWidget()->close();
+                });
+            }},
+        {"drop",
+            [](const QString& text) {
+                actOnGui([text] {
+                    QWidget* box = QApplication::focusWidget();
+                    // Where the pointer is: inside a list's editor, or a memo's viewport.
+                    if (auto* list = qobject_cast<QComboBox*>(box))
+                        box = list->lineEdit();
+                    if (auto* area = qobject_cast<QAbstractScrollArea*>(box))
+                        box = area->viewport();
+                    QMimeData content;
+                    content.setText(text);
+                    const QPoint end(box->width() - 2, box->height() / 2);
+                    QDragEnterEvent enter(end, Qt::CopyAction, &content, Qt::LeftButton, {});
+                    QDragMoveEvent move(end, Qt::CopyAction, &content, Qt::LeftButton, {});
+                    QDropEvent drop(end, Qt::CopyAction, &content, Qt::LeftButton, {});
+                    for (QEvent* event : std::initializer_list<QEvent*>{&enter, &move, &drop})
+                        QCoreApplication::sendEvent(box, event);
+                });
+            }},
+        {"input method", [](const QString& text) { compose({}, text); }},
+    };
 
 private:
     QStringList m_log;
@@ -224,6 +261,32 @@ TEST_F(InputTest, AOneLineBoxTakesNoLineBreak)
         }
     actOnGui([] { static_cast<ui::TextBox&>(User::find("id")).setText("stored\n"); });
     EXPECT_EQ(user.text("id"), "stored\n");
+}
+
+TEST_F(InputTest, ANumberBoxTakesByEveryRouteOnlyWhatItsKeysCouldType)
+{
+    for (const auto& [route, deliver] : routes)
+        for (const auto& [arriving, taken] : {std::pair{".5", "40.5"}, {"1e1", ""}, {"-5", ""}, {"x7y", ""},
+                 {"1 5", ""}, {"５", ""}, {"\t", "40"}}) {
+            user.fill("price", "40");
+            deliver(arriving);
+            if (QString(taken).isEmpty())
+                user.sees("价格", "错误");
+            EXPECT_EQ(user.window(), "Step") << route << " " << arriving;
+            EXPECT_EQ(user.text("price"), taken) << route << " " << arriving;
+            EXPECT_EQ(user.focus(), "price");
+        }
+}
+
+TEST_F(InputTest, ABoxKeepsNoControlCharacterThatNoKeyTypes)
+{
+    const QString arriving = QString("张") + QChar(0) + "三\a\x1b\x7f\t\r\n四";
+    for (const auto& [route, deliver] : routes)
+        for (const auto& [box, taken] : {std::pair{"id", "张三 四"}, {"list", "张三 四"}, {"memo", "张三\t\n四"}}) {
+            user.fill(box, "");
+            deliver(arriving);
+            EXPECT_EQ(user.text(box), taken) << route << " " << box;
+        }
 }
 
 TEST_F(InputTest, AClipboardWithoutTextPastesNothing)

@@ -6,11 +6,12 @@
 namespace test {
 namespace {
 
-TEST(Numbers, OnlyDecimalTextsAreNumbers)
+TEST(Numbers, OnlyWhatTheNumberKeysWriteIsANumber)
 {
-    for (const auto& [text, value] : {std::pair{"007", 7.0}, {".9", 0.9}, {"5.", 5.0}, {" -1e2 ", -100.0}})
+    for (const auto& [text, value] : {std::pair{"007", 7.0}, {".9", 0.9}, {"5.", 5.0}, {" 12 ", 12.0}})
         EXPECT_EQ(db::parseNumber(text), value) << text;
-    for (const char* text : {"", ".", "1..5", "1,000", "inf", "nan", "0x10", "1e999", "１２", "3元"})
+    for (const char* text : {"", ".", "1..5", "1,000", "inf", "nan", "0x10", "1e3", "1E3", "5e-1", "-5", "+5", "-0",
+             "1 5", "１２", "3元"})
         EXPECT_FALSE(db::parseNumber(text)) << text;
 }
 
