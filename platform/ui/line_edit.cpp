@@ -71,6 +71,15 @@ void LineEdit::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
 }
 
+// QLineEdit answers a drop as taken before its rules have judged the text, and the source would delete it.
+void LineEdit::dropEvent(QDropEvent* event)
+{
+    const QString before = text();
+    QLineEdit::dropEvent(event);
+    if (text() == before)
+        event->setDropAction(Qt::CopyAction);
+}
+
 void LineEdit::mousePressEvent(QMouseEvent* event)
 {
     m_selectionIsOurs = false;

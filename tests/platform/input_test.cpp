@@ -134,15 +134,20 @@ protected:
                     QMimeData content;
                     content.setText(text);
                     const QPoint end(box->width() - 2, box->height() / 2);
-                    QDragEnterEvent enter(end, Qt::CopyAction, &content, Qt::LeftButton, {});
-                    QDragMoveEvent move(end, Qt::CopyAction, &content, Qt::LeftButton, {});
-                    QDropEvent drop(end, Qt::CopyAction, &content, Qt::LeftButton, {});
+                    // A move, as from another box, which deletes its text if the drop is answered as a move.
+                    const auto actions = Qt::CopyAction | Qt::MoveAction;
+                    QDragEnterEvent enter(end, actions, &content, Qt::LeftButton, Qt::ShiftModifier);
+                    QDragMoveEvent move(end, actions, &content, Qt::LeftButton, Qt::ShiftModifier);
+                    QDropEvent drop(end, actions, &content, Qt::LeftButton, Qt::ShiftModifier);
                     for (QEvent* event : std::initializer_list<QEvent*>{&enter, &move, &drop})
                         QCoreApplication::sendEvent(box, event);
+                    dropAnswer = drop.dropAction();
                 });
             }},
         {"input method", [](const QString& text) { compose({}, text); }},
     };
+
+    static inline Qt::DropAction dropAnswer = Qt::IgnoreAction;
 
 private:
     QStringList m_log;
@@ -272,6 +277,9 @@ TEST_F(InputTest, ANumberBoxTakesByEveryRouteOnlyWhatItsKeysCouldType)
             deliver(arriving);
             if (QString(taken).isEmpty())
                 user.sees("价格", "错误");
+            if (route == std::string_view("drop")) {
+                EXPECT_EQ(dropAnswer, QString(taken) == "40.5" ? Qt::MoveAction : Qt::CopyAction) << arriving;
+            }
             EXPECT_EQ(user.window(), "Step") << route << " " << arriving;
             EXPECT_EQ(user.text("price"), taken) << route << " " << arriving;
             EXPECT_EQ(user.focus(), "price");
