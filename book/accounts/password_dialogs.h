@@ -24,7 +24,7 @@ protected:
     /// Stores the new password, or answers why not.
     virtual std::optional<ui::Message> store() = 0;
 
-    ui::TextBox TxtUserID{"TxtUserID"};
+    ui::IdBox TxtUserID{"TxtUserID"};
     ui::TextBox TxtPasswd{"TxtPasswd"};
     ui::TextBox TxtNewPasswd{"TxtNewPasswd", longestCredential};
     ui::TextBox TxtNewPasswdC{"TxtNewPasswdC", longestCredential};

@@ -59,7 +59,7 @@ private:
     void showPerson(const Person& person) override;
     void reportMissing() override;
 
-    ui::TextBox TxtCard{"TxtCard"};
+    ui::IdBox TxtCard{"TxtCard"};
     ui::TextBox TxtDJ{"TxtDJ"};
 };
 
@@ -91,7 +91,7 @@ protected:
 
     OtherProfileDialog(Shop& shop, const QString& name, People people, const Wording& wording);
 
-    ui::TextBox TxtCard{"TxtCard"};
+    ui::IdBox TxtCard{"TxtCard"};
 
 private:
     void showNamed();

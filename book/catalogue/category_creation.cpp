@@ -39,7 +39,8 @@ void FrmNewLei::verifyPickedParent()
 
 void FrmNewLei::save(const ui::Handler& afterwards)
 {
-    if (!check("创建分类", {required(TxtBianHao, "请填写图书分类号!"), required(TxtLeiBie, "请填写图书分类名称!")}))
+    if (!check(
+            "创建分类", {requiredId(TxtBianHao, "请填写图书分类号!"), required(TxtLeiBie, "请填写图书分类名称!")}))
         return;
     if (checkFenLei(*this, shop(), TxtLeiBie.text()))
         return refuseText(TxtLeiBie, {"图书分类名称不唯一，请另选一个！", "创建分类"});

@@ -18,7 +18,7 @@ private:
     void startNext();
     bool checkGYSID(const QString& id);
 
-    ui::TextBox TxtBianHao{"TxtBianHao"};
+    ui::IdBox TxtBianHao{"TxtBianHao"};
     ui::TextBox TxtLeiBie{"TxtLeiBie"};
     ui::ListBox ComboFuLei{"ComboFuLei", "选择父类"};
     ui::Button CmdNewGYS{"CmdNewGYS", "保存并继续(&N)"};

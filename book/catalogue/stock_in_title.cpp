@@ -15,6 +15,7 @@ FrmBook::FrmBook(Shop& shop)
         ui::group("选择品种", m_boxes.layout({m_cascade.line(), {"选择图书：", ComboPinZhong, ui::stretch}})),
         ui::group("信息管理", ui::buttonRow({CmdNewGYS, CmdLei, CmdSelect, CmdUpdate, CmdClose})),
     }));
+    ComboPinZhong.holdIds();
     onPick(ComboPinZhong, [this] { showPicked(); });
     onClick(CmdNewGYS, [this, &shop] { continueWith<FrmNewBook>(shop); });
     onClick(CmdLei, [this, &shop] { continueWith<FrmNewLei>(shop); });

@@ -19,7 +19,7 @@ FrmDJGYS::FrmDJGYS(Shop& shop)
 
 void FrmDJGYS::save(const ui::Handler& afterwards)
 {
-    if (!check("供应商登记", ui::Rules{required(TxtBianHao, "请输入供应商编号！")} + m_boxes.rules()))
+    if (!check("供应商登记", ui::Rules{requiredId(TxtBianHao, "请输入供应商编号！")} + m_boxes.rules()))
         return;
     if (checkGYSID(*this, shop(), TxtBianHao.text()))
         return refuseText(TxtBianHao, {"供应商编号不唯一，请另选一个！", "供应商登记"});

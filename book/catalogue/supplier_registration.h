@@ -16,7 +16,7 @@ private:
     void save(const ui::Handler& afterwards);
     void startNext();
 
-    ui::TextBox TxtBianHao{"TxtBianHao"};
+    ui::IdBox TxtBianHao{"TxtBianHao"};
     SupplierBoxes m_boxes;
     ui::Button CmdSaveContinue{"CmdSaveContinue", "保存并继续(&S)"};
     ui::Button CmdSaveReturn{"CmdSaveReturn", "保存并返回(&D)"};

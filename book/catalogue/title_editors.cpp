@@ -58,7 +58,7 @@ FrmNewBook::FrmNewBook(Shop& shop)
 
 void FrmNewBook::save(const ui::Handler& afterwards)
 {
-    const auto title = checkedTitle({required(TxtBianHao, "请填写图书编号！")});
+    const auto title = checkedTitle({requiredId(TxtBianHao, "请填写图书编号！")});
     if (!title)
         return;
     if (checkGYSID(title->id))

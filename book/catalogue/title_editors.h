@@ -20,7 +20,7 @@ protected:
     /// Empties the boxes and keeps the category.
     void startNext();
 
-    ui::TextBox TxtBianHao{"TxtBianHao"};
+    ui::IdBox TxtBianHao{"TxtBianHao"};
     TitleBoxes boxes;
     ui::Button CmdUpdate{"CmdUpdate", "修改资料(&U)"};
 

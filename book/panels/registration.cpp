@@ -30,7 +30,7 @@ bool Registration::storeStaff(const QString& role)
 bool Registration::check(const ui::Rules& unitOrRole)
 {
     const ui::Rules idAndName{
-        required(TxtCard, m_wording.idMissing), required(profile.name, m_wording.nameMissing)};
+        requiredId(TxtCard, m_wording.idMissing), required(profile.name, m_wording.nameMissing)};
     const ui::Rules address{required(profile.address, m_wording.addressMissing)};
     if (!m_form.check(m_wording.title, idAndName + unitOrRole + address))
         return false;

@@ -29,7 +29,7 @@ public:
     bool checkStaff(ui::ListBox& role);
     bool storeStaff(const QString& role);
 
-    ui::TextBox TxtCard{"TxtCard", longestCredential};
+    ui::IdBox TxtCard{"TxtCard", longestCredential};
     ProfileBoxes profile;
 
 private:

@@ -5,6 +5,7 @@ namespace book {
 SupplierStep::SupplierStep(Shop& shop, const QString& name, const QString& caption)
     : ShopDialog(shop, name, caption, EndProgram)
 {
+    ComboDanWei.holdIds();
     onPick(ComboDanWei, [this] { showPicked(); });
     onClick(CmdSelect, [this] { choose(); });
     setCancelButton(CmdClose);

@@ -29,7 +29,7 @@ private:
     void showNamed();
     void choose();
 
-    ui::TextBox TxtCard{"TxtCard"};
+    ui::IdBox TxtCard{"TxtCard"};
     ui::TextBox TxtDengJi{"TxtDengJi"};
     ProfileBoxes m_boxes;
     ui::Button CmdRegMe{"CmdRegMe", "选中该会员(&D)"};

@@ -15,7 +15,7 @@ protected:
     /// The title that the box names is in the selection state.
     virtual void goOn() = 0;
 
-    ui::TextBox TxtBianHao{"TxtBianHao"};
+    ui::IdBox TxtBianHao{"TxtBianHao"};
 
 private:
     void showNamed();

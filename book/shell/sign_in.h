@@ -23,7 +23,7 @@ private:
 
     Shop& m_shop;
     ui::Label Label1{"Label1", "用户帐号：(&U)"};
-    ui::TextBox TxtUserName{"TxtUserName", longestCredential};
+    ui::IdBox TxtUserName{"TxtUserName", longestCredential};
     ui::Label Label2{"Label2", "用户密码：(&P)"};
     ui::TextBox TxtPasswd{"TxtPasswd", longestCredential};
     ui::Button CmdLogoIn{"CmdLogoIn", "登 陆(&L)"};

@@ -44,14 +44,14 @@ private:
     QTabWidget SSTab1;
     std::array<LoanSlot, loanLimit> m_slots{LoanSlot(1), LoanSlot(2), LoanSlot(3)};
 
-    ui::TextBox m_lendReader{"txt_userid(0)", longestNumber};
+    ui::IdBox m_lendReader{"txt_userid(0)", longestNumber};
     ui::Label m_lendNote{"lbl_msg(0)"};
     ui::Button Cmdjy_search{"Cmdjy_search", "查询"};
     ui::Button Cmdjieyue{"Cmdjieyue", "借阅"};
     ui::Button cmdjy_clear{"cmdjy_clear", "清除"};
     ui::Button cmdjy_exit{"cmdjy_exit", "退出"};
 
-    ui::TextBox m_returnReader{"txt_userid(1)", longestNumber};
+    ui::IdBox m_returnReader{"txt_userid(1)", longestNumber};
     ui::Label m_returnNote{"lbl_msg(1)"};
     ui::Button cmdgh_search{"cmdgh_search", "查询"};
     ui::Button Cmdguihuan{"Cmdguihuan", "归还"};

@@ -30,7 +30,7 @@ public:
     /// The loan shown on the return tab, if it is ticked.
     std::optional<Loan> tickedLoan() const;
 
-    ui::TextBox lendBox;
+    ui::IdBox lendBox;
 
 private:
     QString m_label;

@@ -81,7 +81,7 @@ void Frmmanager_regedit::setKeepsPassword(bool keeps)
 
 void Frmmanager_regedit::save()
 {
-    ui::Rules rules{required(Txt_Mid, "请输入管理员ID"), required(Txt_Mname, "请输入管理员名")};
+    ui::Rules rules{requiredId(Txt_Mid, "请输入管理员ID"), required(Txt_Mname, "请输入管理员名")};
     if (!m_keepsPassword)
         rules.append(required(m_password, "请输入密码"));
     if (!check({}, rules, ui::Icon::NoIcon))

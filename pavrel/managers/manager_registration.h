@@ -23,7 +23,7 @@ private:
     Library& m_library;
     std::optional<Manager> m_edited;
     bool m_keepsPassword = false;
-    ui::TextBox Txt_Mid{"Txt_Mid", longestCredential};
+    ui::IdBox Txt_Mid{"Txt_Mid", longestCredential};
     ui::TextBox Txt_Mname{"Txt_Mname", 10};
     ui::TextBox m_password{"Txt_Mpass(0)", longestCredential};
     ui::TextBox m_passwordAgain{"Txt_Mpass(1)", longestCredential};

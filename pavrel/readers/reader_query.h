@@ -22,7 +22,7 @@ private:
     void editSelected();
     void removeSelected();
 
-    ui::TextBox m_id{"txt_user(0)", longestNumber};
+    ui::IdBox m_id{"txt_user(0)", longestNumber};
     ui::TextBox m_name{"txt_user(1)", 4};
     ui::ListBox Combo1{"Combo1"};
     ui::TextBox m_idCard{"txt_user(3)", 18};

@@ -127,7 +127,7 @@ void MDIMain::showQuery()
 
 void MDIMain::editReader()
 {
-    const QString id = ui::askText(this, "请输入读者编号", "读者信息修改");
+    const QString id = ui::askId(this, "请输入读者编号", "读者信息修改");
     if (id.isEmpty())
         return;
     if (const auto reader = findReader(m_library.db, id))
@@ -138,7 +138,7 @@ void MDIMain::editReader()
 
 void MDIMain::editBook()
 {
-    const QString id = ui::askText(this, "请输入图书编号", "图书信息修改");
+    const QString id = ui::askId(this, "请输入图书编号", "图书信息修改");
     if (id.isEmpty())
         return;
     if (const auto book = findBook(m_library.db, id))

@@ -20,7 +20,7 @@ private:
     void signIn();
 
     Library& m_library;
-    ui::TextBox txt_ManagerID{"txt_ManagerID", longestCredential};
+    ui::IdBox txt_ManagerID{"txt_ManagerID", longestCredential};
     ui::TextBox txt_ManagerPass{"txt_ManagerPass", longestCredential};
     ui::Button cmdOK{"cmdOK", "确定"};
     ui::Button cmdCancel{"cmdCancel", "退出"};

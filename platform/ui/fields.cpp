@@ -93,6 +93,12 @@ QSize TextBox::sizeHint() const
     return {pixels(twipsPerColumn * (m_columns + 1)), QLineEdit::sizeHint().height()};
 }
 
+IdBox::IdBox(const QString& name, int maxLength)
+    : TextBox(name, maxLength)
+{
+    OneLine::holdIds(*this);
+}
+
 MemoBox::MemoBox(const QString& name, ScrollBars scrollBars)
 {
     setObjectName(name);

@@ -56,6 +56,14 @@ private:
     int m_columns = 14;
 };
 
+/// A box for an ID or a number that is looked up or stored as typed. Full-width forms arrive as their ASCII forms.
+class IdBox : public TextBox {
+    Q_OBJECT
+
+public:
+    explicit IdBox(const QString& name, int maxLength = unlimited);
+};
+
 /// A box of several lines. What arrives in it keeps no control character but tab and line break.
 class MemoBox : public QPlainTextEdit, public Field {
     Q_OBJECT
@@ -103,6 +111,8 @@ public:
     void setLocked(bool locked) override;
     bool isEmpty() const override { return text().isEmpty() || text() == m_prompt; }
 
+    /// Typed IDs arrive as an ID box takes them.
+    void holdIds() { OneLine::holdIds(*m_editor); }
     /// Replaces the list and shows the prompt.
     void offer(const QStringList& items);
     void showPrompt() { setText(m_prompt); }

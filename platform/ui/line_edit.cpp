@@ -1,5 +1,7 @@
 #include "platform/ui/line_edit.h"
 
+#include "platform/ui/ids.h"
+
 #include <QKeyEvent>
 #include <QRegularExpression>
 
@@ -21,6 +23,12 @@ void OneLine::guard(QLineEdit& box, State verdict)
     box.setValidator(new OneLine(box, verdict));
 }
 
+void OneLine::holdIds(QLineEdit& box)
+{
+    if (auto* guard = box.findChild<OneLine*>())
+        guard->m_holdsIds = true;
+}
+
 OneLine::OneLine(QLineEdit& box, State verdict)
     : QValidator(&box)
     , m_box(box)
@@ -37,6 +45,8 @@ QValidator::State OneLine::validate(QString& text, int& cursor) const
         text.remove(--cursor, 1);
     const qsizetype afterCursor = text.size() - cursor;
     text = onOneLine(text);
+    if (m_holdsIds)
+        text = asciiForm(text);
     cursor = static_cast<int>(std::max<qsizetype>(0, text.size() - afterCursor));
     return m_verdict;
 }

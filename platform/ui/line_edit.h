@@ -14,6 +14,8 @@ class OneLine : public QValidator {
 public:
     /// A box whose `verdict` is Intermediate never reports that its editing has finished.
     static void guard(QLineEdit& box, State verdict = Acceptable);
+    /// From now on the guarded box takes full-width forms as their ASCII forms, as an ID is stored.
+    static void holdIds(QLineEdit& box);
 
     State validate(QString& text, int& cursor) const override;
 
@@ -22,6 +24,7 @@ private:
 
     QLineEdit& m_box;
     State m_verdict;
+    bool m_holdsIds = false;
 };
 
 /// Keeps the input method out of a box for numbers, where a Chinese one would turn "." into "。".

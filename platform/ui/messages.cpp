@@ -86,8 +86,10 @@ bool showMessage(QWidget* parent, const Message& message, Buttons buttons)
     return runModal(box) == accept;
 }
 
-QString askText(
-    QWidget* parent, const QString& prompt, const QString& title, const QString& proposal, int maxLength)
+namespace {
+
+QString ask(
+    QWidget* parent, const QString& prompt, const QString& title, const QString& proposal, int maxLength, bool isId)
 {
     QInputDialog box(parent);
     box.setWindowTitle(title);
@@ -96,8 +98,23 @@ QString askText(
     if (auto* line = box.findChild<QLineEdit*>()) {
         line->setMaxLength(maxLength);
         OneLine::guard(*line);
+        if (isId)
+            OneLine::holdIds(*line);
     }
     return runModal(box) == QDialog::Accepted ? box.textValue() : QString();
+}
+
+} // namespace
+
+QString askText(
+    QWidget* parent, const QString& prompt, const QString& title, const QString& proposal, int maxLength)
+{
+    return ask(parent, prompt, title, proposal, maxLength, false);
+}
+
+QString askId(QWidget* parent, const QString& prompt, const QString& title)
+{
+    return ask(parent, prompt, title, {}, std::numeric_limits<int>::max(), true);
 }
 
 void runGuarded(QWidget* parent, const Handler& handler)

@@ -24,6 +24,8 @@ bool showMessage(QWidget* parent, const Message& message, Buttons buttons = Butt
 /// The one-line input box. Cancel gives the empty text.
 QString askText(QWidget* parent, const QString& prompt, const QString& title, const QString& proposal = {},
     int maxLength = std::numeric_limits<int>::max());
+/// The same for an ID, which arrives as an ID box takes it.
+QString askId(QWidget* parent, const QString& prompt, const QString& title);
 
 /// Ends a handler whose failure has been shown already, so that no later step speaks as if nothing had failed.
 struct Shown {};

@@ -59,6 +59,26 @@ TEST_F(AccountsTest, TheManagerCreatesStaffWhoThenSignIn)
     EXPECT_EQ(user.texts({"TxtUName", "TxtUDiZhi", "TxtShouJi"}), "新人|南街|无");
 }
 
+TEST_F(AccountsTest, ANewCardIsOneThatItsMemberCanTypeAgain)
+{
+    signIn("seller");
+    user.choose("regme");
+    for (const char* card : {"1002\uFFFD", "👨\u200D👩", "1\u200B"}) {
+        user.fill({{"TxtCard", card}, {"TxtUName", "王五"}, {"TxtUDanWei", "工厂"}, {"TxtUDiZhi", "西街"}});
+        user.press("Alt+D");
+        user.sees("请填写会员卡号！", "会员注册");
+        EXPECT_EQ(user.focus(), "TxtCard");
+    }
+    user.fill("TxtCard", "Ｍ１００２");
+    user.press("Alt+D");
+    user.seesPart("会员的帐号和密码就是你填写的会员卡号！", "注册成功", Icon::Question);
+    EXPECT_EQ(sql("SELECT 会员卡号 FROM 会员表 WHERE 姓名 = '王五'"), "M1002");
+    user.press("Esc");
+    logOff();
+    signIn("m1002", "M1002");
+    EXPECT_EQ(user.window(), "FrmMain");
+}
+
 TEST_F(AccountsTest, AMemberChangesThePasswordWhichTheSellerThenSeesAndSets)
 {
     signIn("seller");

@@ -83,6 +83,17 @@ TEST_F(SalesTest, AProposedAmountFollowsTheQuantityAndATypedOneStays)
     EXPECT_EQ(sql("SELECT 数量, 实收金额 FROM 售书记录 ORDER BY 流水号"), "2|39.8;2|30");
 }
 
+TEST_F(SalesTest, FullWidthIdsFindTheirTitleAndMember)
+{
+    signIn("seller");
+    user.press("Ctrl+M");
+    user.fill("TxtBianHao", "ｂ１");
+    user.press("Alt+D");
+    user.fill("TxtCard", "ｍ１");
+    user.press("Alt+D");
+    EXPECT_EQ(user.texts({"TxtShuMing", "TxtHYXingMing"}), "红楼梦|李四");
+}
+
 TEST_F(SalesTest, AFailedSaleGivesItsTrueReason)
 {
     signIn("seller");

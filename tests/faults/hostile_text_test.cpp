@@ -1,5 +1,7 @@
 #include "tests/support/fixtures.h"
 
+#include <QRegularExpression>
+
 namespace test {
 namespace {
 
@@ -20,6 +22,13 @@ QString cutAt(const QString& text, int limit)
     return cut.back().isHighSurrogate() ? cut.chopped(1) : cut;
 }
 
+/// The same as an ID, which must be one that keys could type again: without emoji.
+QString asId(const QString& text)
+{
+    static const QRegularExpression emoji(R"([\x{10000}-\x{10ffff}\x{200d}])");
+    return QString(text).remove(emoji);
+}
+
 using HostileShopTest = ShopTest;
 using HostileLibraryTest = LibraryTest;
 
@@ -32,14 +41,14 @@ TEST_F(HostileShopTest, TitlesComeBackAsTypedAndAreFound)
         user.type("S1");
         user.press("Alt+G");
         user.press("Alt+N");
-        user.fill({{"ComboFuLei", "文学"}, {"ComboZiLei", "小说"}, {"TxtBianHao", text}, {"TxtBook", text},
+        user.fill({{"ComboFuLei", "文学"}, {"ComboZiLei", "小说"}, {"TxtBianHao", asId(text)}, {"TxtBook", text},
             {"TxtChuBanShe", text}, {"TxtZuoZhe", text}, {"TxtDingJia", "1"}, {"TxtGuanJianCi", text},
             {"TxtJianJie", text}});
         user.press("Alt+R");
         user.seesInfo("图书资料登记成功！", "登记成功");
-        EXPECT_EQ(sql("SELECT 书名, 关键词, 内容简介 FROM Book WHERE 图书编号 = ?", {text}),
+        EXPECT_EQ(sql("SELECT 书名, 关键词, 内容简介 FROM Book WHERE 图书编号 = ?", {asId(text)}),
             text + '|' + cutAt(text, 254) + '|' + text);
-        user.fill("ComboPinZhong", text);
+        user.fill("ComboPinZhong", asId(text));
         user.press("Alt+G");
         EXPECT_EQ(user.text("TxtBook"), text);
         user.closeWindow();
@@ -56,12 +65,12 @@ TEST_F(HostileShopTest, AccountsAndFeedbackComeBackAsTyped)
     for (const QString& text : hostileTexts) {
         signIn("guest", "guest");
         user.choose("regMe");
-        user.fill({{"TxtCard", text}, {"TxtUName", text}, {"TxtUDanWei", text}, {"TxtUDiZhi", text}});
+        user.fill({{"TxtCard", asId(text)}, {"TxtUName", text}, {"TxtUDanWei", text}, {"TxtUDiZhi", text}});
         user.click("CmdRegMe");
         user.seesPart("注册成功", "注册成功", Icon::Question);
-        signIn(text, text);
+        signIn(asId(text), asId(text));
         user.choose("ziliao");
-        EXPECT_EQ(user.texts({"TxtCard", "TxtUName"}), cutAt(text, 64) + '|' + text);
+        EXPECT_EQ(user.texts({"TxtCard", "TxtUName"}), cutAt(asId(text), 64) + '|' + text);
         user.press("Esc");
 
         user.choose("fankui");

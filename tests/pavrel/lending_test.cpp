@@ -50,6 +50,16 @@ TEST_F(LendingTest, AReaderGetsThreeBooksAndReturnsExactlyTheTickedCopy)
     EXPECT_EQ(returnBoxes(), "红楼梦||一部书名长过十个字的小说史");
 }
 
+TEST_F(LendingTest, FullWidthNumbersFindTheirReaderAndBook)
+{
+    user.fill("txt_userid(0)", "１");
+    user.press("Return");
+    EXPECT_EQ(user.text("lbl_msg(0)"), "该读者已借阅数量=0");
+    lend("４", "", "");
+    user.seesPlain("OK");
+    EXPECT_EQ(loans(), "1|4");
+}
+
 TEST_F(LendingTest, OneFaultLendsNothing)
 {
     sql("INSERT INTO 借阅信息 VALUES ('2', '5', '2020-02-02')");

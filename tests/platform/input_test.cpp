@@ -70,7 +70,7 @@ public:
     }
 
 private:
-    ui::TextBox id{"id"};
+    ui::IdBox id{"id"};
     ui::SexChoice sex{"male", "female"};
     ui::TextBox price{"price"};
     ui::ListBox list{"list", "请选择"};
@@ -295,6 +295,17 @@ TEST_F(InputTest, ABoxKeepsNoControlCharacterThatNoKeyTypes)
             deliver(arriving);
             EXPECT_EQ(user.text(box), taken) << route << " " << box;
         }
+}
+
+TEST_F(InputTest, AnIdBoxTakesFullWidthFormsAsTheirAsciiForms)
+{
+    for (const auto& [route, deliver] : routes) {
+        user.fill("id", "");
+        deliver("ｍ１００１　Ａ！～张");
+        EXPECT_EQ(user.text("id"), "m1001 A!~张") << route;
+    }
+    user.fill("list", "１");
+    EXPECT_EQ(user.text("list"), "１");
 }
 
 TEST_F(InputTest, AClipboardWithoutTextPastesNothing)

@@ -1,6 +1,7 @@
 #include "platform/db/dates.h"
 #include "platform/db/numbers.h"
 #include "platform/db/passwords.h"
+#include "platform/ui/ids.h"
 #include "tests/support/fixtures.h"
 
 namespace test {
@@ -13,6 +14,15 @@ TEST(Numbers, OnlyWhatTheNumberKeysWriteIsANumber)
     for (const char* text : {"", ".", "1..5", "1,000", "inf", "nan", "0x10", "1e3", "1E3", "5e-1", "-5", "+5", "-0",
              "1 5", "１２", "3元"})
         EXPECT_FALSE(db::parseNumber(text)) << text;
+}
+
+TEST(Ids, ANewIdHoldsOnlyWhatKeysType)
+{
+    for (const char* id : {"1001", "张三", "m-1_x y", "☆", "𠀀"})
+        EXPECT_TRUE(ui::couldBeTyped(id)) << id;
+    for (const QString& id : {QString("10") + QChar(0) + "02", QString("10\x7f"), QString("1001\uFFFD"),
+             QString("👨\u200D👩"), QString("😀"), QString("a\uFE0F"), QString("a\u200B"), QString("\uE000")})
+        EXPECT_FALSE(ui::couldBeTyped(id)) << id.toStdString();
 }
 
 TEST(Numbers, ProductsShowNoBinaryNoise)
