@@ -89,12 +89,12 @@ void registerRows()
     const auto dialog = [](const char* command) {
         return [command](const QString& folder) { return timeDialog(folder, command); };
     };
-    const auto period = [](const char* name, const QStringList& typed, const QString& pattern) {
+    const auto period = [](const char* name, const QStringList& typed, const QString& condition) {
         compareWindow(name, 1.3, [typed](const QString& folder) { return timePeriod(folder, typed); },
             {"SELECT sum(数量), sum(CAST(实收金额 * 10000 + 0.5 AS INTEGER)), "
              "sum(CAST(实收金额 * 10000 + 0.5 AS INTEGER) - CAST(进价 * 10000 + 0.5 AS INTEGER) * 数量) "
-             "FROM 售书记录 LEFT JOIN 图书进价表 USING (图书编号) WHERE 日期 LIKE '"
-                + pattern + "'"});
+             "FROM 售书记录 LEFT JOIN 图书进价表 USING (图书编号) WHERE "
+                + condition});
     };
     const QString sumsByTitle =
         "SELECT 图书编号, sum(数量) AS 数量, sum(CAST(实收金额 * 10000 + 0.5 AS INTEGER)) AS 金额 FROM 售书记录 "
@@ -107,9 +107,9 @@ void registerRows()
     compareWindow("library's book list", 1.3, timeLibraryBooks,
         {"SELECT rowid FROM 图书信息 ORDER BY 1", "SELECT DISTINCT BOOK_SORT FROM 图书信息"}, true);
     compareWindow("search by summary", 1.3, timeSearch, {"SELECT rowid FROM Book WHERE 内容简介 LIKE '%年表%'"});
-    period("statistics of a day", {"2020", "6", "15"}, "2020-6-15.");
-    period("statistics of a month", {"2020", "6"}, "2020-6-%");
-    period("statistics of a year", {"2020"}, "2020-%");
+    period("statistics of a day", {"2020", "6", "15"}, "日期 = '2020-6-15.'");
+    period("statistics of a month", {"2020", "6"}, "日期 >= '2020-6-' AND 日期 < '2020-6.'");
+    period("statistics of a year", {"2020"}, "日期 >= '2020-' AND 日期 < '2020.'");
     compareWindow("statistics of all time", 1.5, dialog("MAdminT_year"),
         {"SELECT sum(数量), sum(金额), sum(金额 - CAST(进价 * 10000 + 0.5 AS INTEGER) * 数量) FROM (" + sumsByTitle
             + ") LEFT JOIN 图书进价表 USING (图书编号)"});

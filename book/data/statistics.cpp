@@ -2,6 +2,7 @@
 
 #include "book/data/listings.h"
 #include "book/data/postings.h"
+#include "platform/db/case_folding.h"
 
 namespace book {
 
@@ -21,8 +22,9 @@ db::Listing salesIn(const Period& period)
 {
     db::Listing sales = listing::salesWithCost;
     if (period.pattern) {
-        sales.condition = "日期 LIKE ?";
-        sales.parameters = {*period.pattern};
+        const db::Condition inPeriod = db::like("日期", *period.pattern);
+        sales.condition = inPeriod.sql;
+        sales.parameters = inPeriod.parameters;
         sales.order = "+流水号 DESC"; // "+" keeps SQLite from walking all sales to spare itself the sort
     }
     return sales;
@@ -31,15 +33,16 @@ db::Listing salesIn(const Period& period)
 SalesTotals totalsIn(db::Database& db, const Period& period)
 {
     // Over all time the sales are summed by title first, so that each purchase price is looked up only once.
+    const db::Condition inPeriod = period.pattern ? db::like("日期", *period.pattern) : db::Condition{};
     const QString sales = period.pattern
-        ? "SELECT 图书编号, 数量, CAST(实收金额 * 10000 + 0.5 AS INTEGER) AS 金额 FROM 售书记录 WHERE 日期 LIKE ?"
+        ? "SELECT 图书编号, 数量, CAST(实收金额 * 10000 + 0.5 AS INTEGER) AS 金额 FROM 售书记录 WHERE "
+            + inPeriod.sql
         : "SELECT 图书编号, sum(数量) AS 数量, sum(CAST(实收金额 * 10000 + 0.5 AS INTEGER)) AS 金额 "
           "FROM 售书记录 GROUP BY 图书编号 COLLATE BINARY";
     const QString sums = "sum(数量) AS 总数量, sum(金额) AS 总金额, "
                          "sum(金额 - CAST(进价 * 10000 + 0.5 AS INTEGER) * 数量) AS 总盈利";
-    const db::Row totals =
-        db::existing(db.first("SELECT " + sums + " FROM (" + sales + ") LEFT JOIN 图书进价表 USING (图书编号)",
-            period.pattern ? db::Values{*period.pattern} : db::Values{}));
+    const db::Row totals = db::existing(db.first(
+        "SELECT " + sums + " FROM (" + sales + ") LEFT JOIN 图书进价表 USING (图书编号)", inPeriod.parameters));
     return {totals.integer(0), {totals.integer(1)}, {totals.integer(2)}};
 }
 

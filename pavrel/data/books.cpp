@@ -1,5 +1,6 @@
 #include "pavrel/data/books.h"
 
+#include "platform/db/case_folding.h"
 #include "platform/db/dates.h"
 #include "platform/db/numbers.h"
 
@@ -79,7 +80,8 @@ db::RowList allBooks(db::Database& db)
 
 db::RowList booksBeginningWith(db::Database& db, TextField field, const QString& keyword)
 {
-    return booksWhere(db, columnOf(field) + QString(" LIKE ?"), {keyword + '%'});
+    const db::Condition beginning = db::like(columnOf(field), keyword + '%');
+    return booksWhere(db, beginning.sql, beginning.parameters);
 }
 
 db::RowList booksBetween(db::Database& db, DateField field, QDate from, QDate to)

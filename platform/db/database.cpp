@@ -1,5 +1,6 @@
 #include "platform/db/database.h"
 
+#include "platform/db/case_folding.h"
 #include "platform/db/utf8.h"
 
 #include <QDir>
@@ -51,6 +52,7 @@ struct Database::Connection {
     explicit Connection(const QString& path)
         : engine(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, busyTimeoutMs)
     {
+        addCaseFolding(engine.getHandle());
     }
 
     bool inTransaction() const { return sqlite3_get_autocommit(engine.getHandle()) == 0; }
@@ -117,7 +119,11 @@ void Database::connect()
         SQLite::Database& engine = connection->engine;
         if (engine.execAndGet("PRAGMA application_id").getInt() != m_format.applicationId)
             throw SQLite::Exception("unknown application_id", SQLITE_NOTADB);
-        if (engine.execAndGet("PRAGMA user_version").getInt() != m_format.schemaVersion)
+        int version = engine.execAndGet("PRAGMA user_version").getInt();
+        const int beforeCaseless = m_format.caselessSince - 1;
+        if (version == beforeCaseless && !m_queryOnly && makeCaseless(engine, version, m_format.caselessSince))
+            version = m_format.caselessSince;
+        if (version != m_format.schemaVersion && version != beforeCaseless)
             throw SQLite::Exception("unknown schema version", SQLITE_NOTADB);
         engine.exec(m_queryOnly ? "PRAGMA query_only = ON" : "PRAGMA synchronous = EXTRA");
         m_connection = std::move(connection);

@@ -20,6 +20,9 @@ namespace db {
 struct Format {
     int applicationId;
     int schemaVersion;
+    /// The first version whose text keys are CASELESS. A file of the version before is made so when it is first
+    /// opened for writing, and opens as it is where that cannot be done.
+    int caselessSince = 0;
 };
 
 /// A database file. It is opened on first need, and again if the file was moved, replaced or made writable; it

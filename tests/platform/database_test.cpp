@@ -34,7 +34,8 @@ TEST_F(DatabaseTest, ForeignFilesAreRefusedAndLeftAlone)
         EXPECT_EQ(foreign.readAll(), content);
     }
 
-    db::Database newer(book::Shop::databasePath(folder.path()), {book::databaseFormat.applicationId, 2});
+    db::Database newer(book::Shop::databasePath(folder.path()),
+        {book::databaseFormat.applicationId, book::databaseFormat.schemaVersion + 1});
     EXPECT_THROW(newer.connect(), db::Error);
 }
 

@@ -1,0 +1,293 @@
+#include "platform/db/case_folding.h"
+
+#include <QScopeGuard>
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include <bitset>
+#include <memory>
+#include <string_view>
+
+namespace db {
+namespace {
+
+using Bytes = std::string_view;
+
+// Wildcards stand in a folded pattern beside the characters, above the last of them.
+constexpr char32_t anyRun = 0x110000;
+constexpr char32_t anyOne = 0x110001;
+// Above every character that anyone types, and so above every text that begins with the same letters.
+constexpr char32_t last = 0x10FFFF;
+// Beyond this no character has a case.
+constexpr char32_t casedBelow = 0x20000;
+
+char32_t folded(char32_t character)
+{
+    if (character < 0x80)
+        return character >= 'A' && character <= 'Z' ? character + ('a' - 'A') : character;
+    return QChar::toCaseFolded(character);
+}
+
+/// The next character, moving past it. A byte that starts no character of UTF-8 counts as one of its own, in a
+/// range that no character folds into.
+char32_t next(Bytes& text)
+{
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(0);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    char32_t character = length == 1 ? lead : lead & (0x7F >> length);
+    bool whole = length != 0 && length <= text.size();
+    for (std::size_t at = 1; whole && at < length; ++at) {
+        whole = (byte(at) & 0xC0) == 0x80;
+        character = character << 6 | (byte(at) & 0x3F);
+    }
+    if (!whole) {
+        text.remove_prefix(1);
+        return 0xDC00 + lead;
+    }
+    text.remove_prefix(length);
+    return character;
+}
+
+/// The characters that a text holding them needs folding to be found by: every one that folding changes, and
+/// every one that it makes.
+const std::bitset<casedBelow>& affectedByFolding()
+{
+    static const auto affected = [] {
+        auto set = std::make_unique<std::bitset<casedBelow>>();
+        for (char32_t character = 0; character < casedBelow; ++character) {
+            if (const char32_t image = folded(character); image != character) {
+                set->set(character);
+                set->set(image);
+            }
+        }
+        return set;
+    }();
+    return *affected;
+}
+
+bool isAffected(char32_t character)
+{
+    return character < casedBelow && affectedByFolding().test(character);
+}
+
+int compareCaseless(void*, int leftSize, const void* leftData, int rightSize, const void* rightData)
+{
+    Bytes left(static_cast<const char*>(leftData), leftSize);
+    Bytes right(static_cast<const char*>(rightData), rightSize);
+    // Keys are mostly ASCII, which folds to ASCII; any other character may fold into ASCII too (K, the Kelvin
+    // sign).
+    while (!left.empty() && !right.empty() && static_cast<unsigned char>(left[0]) < 0x80
+        && static_cast<unsigned char>(right[0]) < 0x80) {
+        const char32_t a = folded(left[0]);
+        const char32_t b = folded(right[0]);
+        if (a != b)
+            return a < b ? -1 : 1;
+        left.remove_prefix(1);
+        right.remove_prefix(1);
+    }
+    while (!left.empty() && !right.empty()) {
+        const char32_t a = folded(next(left));
+        const char32_t b = folded(next(right));
+        if (a != b)
+            return a < b ? -1 : 1;
+    }
+    return left.empty() ? (right.empty() ? 0 : -1) : 1;
+}
+
+void appendUtf8(std::string& bytes, char32_t character)
+{
+    if (character < 0x80) {
+        bytes += static_cast<char>(character);
+        return;
+    }
+    constexpr unsigned char leads[] = {0, 0xC0, 0xE0, 0xF0};
+    const int trailing = character < 0x800 ? 1 : character < 0x10000 ? 2 : 3;
+    bytes += static_cast<char>(leads[trailing] | (character >> (6 * trailing)));
+    for (int at = trailing - 1; at >= 0; --at)
+        bytes += static_cast<char>(0x80 | ((character >> (6 * at)) & 0x3F));
+}
+
+/// A LIKE pattern, made once for all the rows that a statement compares with it.
+struct Pattern {
+    Pattern(Bytes text, std::optional<char32_t> escape)
+    {
+        bool escaped = false;
+        while (!text.empty()) {
+            const char32_t character = next(text);
+            if (!escaped && character == escape) {
+                escaped = true;
+                continue;
+            }
+            const bool literal = escaped || (character != '%' && character != '_');
+            escaped = false;
+            if (!literal) {
+                folded.push_back(character == '%' ? anyRun : anyOne);
+                hasAnyOne = hasAnyOne || character == '_';
+                if (character == '%')
+                    pieces.emplace_back();
+                continue;
+            }
+            folded.push_back(db::folded(character));
+            plain = plain && !isAffected(character);
+            appendUtf8(pieces.back(), character);
+        }
+    }
+
+    bool matches(Bytes text) const
+    {
+        if (plain && !hasAnyOne)
+            return matchesBytes(text);
+        thread_local std::u32string characters;
+        characters.clear();
+        while (!text.empty()) {
+            const char32_t character = next(text);
+            characters.push_back(plain ? character : db::folded(character));
+        }
+        return matchesCharacters(characters);
+    }
+
+    // No letter of a plain pattern can be met in any other case, and so the text is compared as it is stored.
+    bool matchesBytes(Bytes text) const
+    {
+        // The pieces stand between the runs: the first at the start, the last at the end, the rest in order.
+        const Bytes first = pieces.front();
+        if (pieces.size() == 1)
+            return text == first;
+        const Bytes final = pieces.back();
+        if (!text.starts_with(first) || text.size() < first.size() + final.size() || !text.ends_with(final))
+            return false;
+        text = text.substr(first.size(), text.size() - first.size() - final.size());
+        for (std::size_t piece = 1; piece + 1 < pieces.size(); ++piece) {
+            const std::size_t at = text.find(pieces[piece]);
+            if (at == Bytes::npos)
+                return false;
+            text.remove_prefix(at + pieces[piece].size());
+        }
+        return true;
+    }
+
+    // The usual walk of a pattern with runs: on a mismatch, the last run takes one character more.
+    bool matchesCharacters(std::u32string_view text) const
+    {
+        std::size_t at = 0;
+        std::size_t in = 0;
+        std::optional<std::size_t> run;
+        std::size_t runTakesUpTo = 0;
+        while (in < text.size()) {
+            if (at < folded.size() && (folded[at] == anyOne || folded[at] == text[in])) {
+                ++at;
+                ++in;
+            } else if (at < folded.size() && folded[at] == anyRun) {
+                run = at++;
+                runTakesUpTo = in;
+            } else if (run) {
+                at = *run + 1;
+                in = ++runTakesUpTo;
+            } else {
+                return false;
+            }
+        }
+        while (at < folded.size() && folded[at] == anyRun)
+            ++at;
+        return at == folded.size();
+    }
+
+    std::u32string folded;
+    std::vector<std::string> pieces{{}}; ///< what stands before, between and after the runs, as UTF-8
+    bool plain = true;
+    bool hasAnyOne = false;
+};
+
+Bytes textOf(sqlite3_value* value)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return {text ? text : "", static_cast<std::size_t>(sqlite3_value_bytes(value))};
+}
+
+void caselessLike(sqlite3_context* context, int argumentCount, sqlite3_value** arguments)
+{
+    for (int argument = 0; argument < argumentCount; ++argument) {
+        if (sqlite3_value_type(arguments[argument]) == SQLITE_NULL)
+            return sqlite3_result_null(context);
+    }
+    const Bytes text = textOf(arguments[1]);
+    if (const auto* pattern = static_cast<const Pattern*>(sqlite3_get_auxdata(context, 0)))
+        return sqlite3_result_int(context, pattern->matches(text));
+
+    const Bytes patternText = textOf(arguments[0]);
+    if (static_cast<int>(patternText.size())
+        > sqlite3_limit(sqlite3_context_db_handle(context), SQLITE_LIMIT_LIKE_PATTERN_LENGTH, -1))
+        return sqlite3_result_error(context, "LIKE or GLOB pattern too complex", -1);
+    std::optional<char32_t> escape;
+    if (argumentCount == 3) {
+        Bytes escapeText = textOf(arguments[2]);
+        if (!escapeText.empty())
+            escape = next(escapeText);
+        if (!escape || !escapeText.empty())
+            return sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
+    }
+    auto pattern = std::make_unique<Pattern>(patternText, escape);
+    sqlite3_result_int(context, pattern->matches(text));
+    // Kept while the pattern stays the same; SQLite may also let it go at once.
+    sqlite3_set_auxdata(context, 0, pattern.release(), [](void* made) { delete static_cast<Pattern*>(made); });
+}
+
+} // namespace
+
+void addCaseFolding(sqlite3* connection)
+{
+    constexpr int kind = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    addCaselessCollation(connection);
+    sqlite3_create_function_v2(connection, "like", 2, kind, nullptr, caselessLike, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(connection, "like", 3, kind, nullptr, caselessLike, nullptr, nullptr, nullptr);
+}
+
+void addCaselessCollation(sqlite3* connection)
+{
+    sqlite3_create_collation_v2(connection, "CASELESS", SQLITE_UTF8, nullptr, compareCaseless, nullptr);
+}
+
+bool makeCaseless(SQLite::Database& engine, int fromVersion, int toVersion)
+{
+    try {
+        engine.exec("BEGIN IMMEDIATE");
+    } catch (const SQLite::Exception&) {
+        return false; // read-only, or busy: then it is done at another start
+    }
+    auto rollBack = qScopeGuard([&] { engine.tryExec("ROLLBACK"); });
+    try {
+        // Another copy of the program may have done it while this one waited.
+        if (engine.execAndGet("PRAGMA user_version").getInt() == fromVersion) {
+            const int schemaVersion = engine.execAndGet("PRAGMA schema_version").getInt();
+            engine.exec("PRAGMA writable_schema = ON");
+            engine.exec("UPDATE sqlite_schema SET sql = replace(sql, 'COLLATE NOCASE', 'COLLATE CASELESS') "
+                        "WHERE instr(sql, 'COLLATE NOCASE')");
+            // A new schema version makes every connection read the schema again, this one first.
+            engine.exec("PRAGMA schema_version = " + std::to_string(schemaVersion + 1));
+            engine.exec("PRAGMA writable_schema = RESET");
+            engine.exec("REINDEX CASELESS");
+            engine.exec("PRAGMA user_version = " + std::to_string(toVersion));
+        }
+        engine.exec("COMMIT");
+    } catch (const SQLite::Exception&) {
+        return false;
+    }
+    rollBack.dismiss();
+    return true;
+}
+
+Condition like(const QString& column, const QString& pattern)
+{
+    const auto isWildcard = [](QChar character) { return character == '%' || character == '_'; };
+    const qsizetype wildcard = std::ranges::find_if(pattern, isWildcard) - pattern.begin();
+    if (wildcard == pattern.size())
+        return {column + " = ?", {pattern}};
+    if (wildcard == 0)
+        return {column + " LIKE ?", {pattern}};
+    const QString from = pattern.left(wildcard).toCaseFolded();
+    return {"(" + column + " >= ? AND " + column + " < ? AND " + column + " LIKE ?)",
+        {from, from + QString::fromUcs4(&last, 1), pattern}};
+}
+
+} // namespace db
