@@ -286,8 +286,12 @@ Condition like(const QString& column, const QString& pattern)
     if (wildcard == 0)
         return {column + " LIKE ?", {pattern}};
     const QString from = pattern.left(wildcard).toCaseFolded();
-    return {"(" + column + " >= ? AND " + column + " < ? AND " + column + " LIKE ?)",
-        {from, from + QString::fromUcs4(&last, 1), pattern}};
+    const QString range = "(" + column + " >= ? AND " + column + " < ?";
+    const QString to = from + QString::fromUcs4(&last, 1);
+    // In CASELESS order the range holds exactly the texts that begin so.
+    if (wildcard == pattern.size() - 1 && pattern.back() == '%')
+        return {range + ")", {from, to}};
+    return {range + " AND " + column + " LIKE ?)", {from, to, pattern}};
 }
 
 } // namespace db

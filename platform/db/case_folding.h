@@ -28,7 +28,7 @@ struct Condition {
 };
 
 /// `column LIKE pattern`, in a form that lets an index of the column, which must be CASELESS, find the rows that
-/// begin with the pattern's text before its first wildcard.
+/// begin with the pattern's text before its first wildcard: an equality without wildcards, a range for a beginning.
 Condition like(const QString& column, const QString& pattern);
 
 } // namespace db
