@@ -6,16 +6,16 @@
 -- Accounts
 
 CREATE TABLE Admin (
-    用户ID   TEXT NOT NULL COLLATE CASELESS PRIMARY KEY,
+    用户ID   TEXT NOT NULL COLLATE NOCASE PRIMARY KEY,
     用户密码 TEXT NOT NULL,           -- Argon2id hash
     用户身份 TEXT NOT NULL CHECK (用户身份 <> ''),
     密码副本 TEXT NOT NULL DEFAULT '' -- the password as typed, sealed with a key that lies outside this file
 ) STRICT;
 
 CREATE TABLE 会员表 (
-    会员卡号 TEXT NOT NULL COLLATE CASELESS PRIMARY KEY,
+    会员卡号 TEXT NOT NULL COLLATE NOCASE PRIMARY KEY,
     会员等级 TEXT,
-    姓名     TEXT COLLATE CASELESS,
+    姓名     TEXT COLLATE NOCASE,
     性别     TEXT,
     地址     TEXT,
     单位     TEXT,
@@ -26,8 +26,8 @@ CREATE TABLE 会员表 (
 ) STRICT;
 
 CREATE TABLE 员工表 (
-    员工帐号 TEXT NOT NULL COLLATE CASELESS PRIMARY KEY,
-    姓名     TEXT COLLATE CASELESS,
+    员工帐号 TEXT NOT NULL COLLATE NOCASE PRIMARY KEY,
+    姓名     TEXT COLLATE NOCASE,
     性别     TEXT,
     地址     TEXT,
     手机     TEXT,
@@ -40,7 +40,7 @@ CREATE TABLE 员工表 (
 -- The shop
 
 CREATE TABLE 会员政策 (
-    会员级别 TEXT NOT NULL COLLATE CASELESS PRIMARY KEY,
+    会员级别 TEXT NOT NULL COLLATE NOCASE PRIMARY KEY,
     会员标准 INTEGER CHECK (会员标准 >= 0 AND 会员标准 < 1e9),
     打折     REAL CHECK (打折 > 0 AND 打折 <= 1),
     赠送礼品 TEXT,
@@ -60,7 +60,7 @@ CREATE TABLE 书店简介 (
 ) STRICT;
 
 CREATE TABLE 反馈信息 (
-    姓名     TEXT NOT NULL COLLATE CASELESS,
+    姓名     TEXT NOT NULL COLLATE NOCASE,
     身份     TEXT,
     性别     TEXT,
     单位     TEXT,
@@ -74,8 +74,8 @@ CREATE TABLE 反馈信息 (
 -- The catalogue
 
 CREATE TABLE 供应商 (
-    供应商编号 TEXT NOT NULL COLLATE CASELESS PRIMARY KEY,
-    供应商     TEXT COLLATE CASELESS,
+    供应商编号 TEXT NOT NULL COLLATE NOCASE PRIMARY KEY,
+    供应商     TEXT COLLATE NOCASE,
     地址       TEXT,
     网址       TEXT,
     联系人     TEXT,
@@ -86,17 +86,17 @@ CREATE TABLE 供应商 (
 ) STRICT;
 
 CREATE TABLE 图书分类 (
-    图书分类号   TEXT NOT NULL COLLATE CASELESS PRIMARY KEY,
-    图书分类     TEXT NOT NULL COLLATE CASELESS UNIQUE,
-    所属父类编号 TEXT NOT NULL COLLATE CASELESS -- a top-level category holds its own ID
+    图书分类号   TEXT NOT NULL COLLATE NOCASE PRIMARY KEY,
+    图书分类     TEXT NOT NULL COLLATE NOCASE UNIQUE,
+    所属父类编号 TEXT NOT NULL COLLATE NOCASE -- a top-level category holds its own ID
 ) STRICT;
 
 CREATE TABLE Book (
-    图书编号   TEXT NOT NULL COLLATE CASELESS PRIMARY KEY,
-    图书分类号 TEXT COLLATE CASELESS,
-    书名       TEXT COLLATE CASELESS,
-    出版社     TEXT COLLATE CASELESS,
-    作者       TEXT COLLATE CASELESS,
+    图书编号   TEXT NOT NULL COLLATE NOCASE PRIMARY KEY,
+    图书分类号 TEXT COLLATE NOCASE,
+    书名       TEXT COLLATE NOCASE,
+    出版社     TEXT COLLATE NOCASE,
+    作者       TEXT COLLATE NOCASE,
     出版日期   TEXT,
     定价       REAL CHECK (定价 >= 0 AND 定价 < 1e9),
     版次       TEXT,
@@ -112,8 +112,8 @@ CREATE INDEX Book_按分类 ON Book (图书分类号, 图书编号);
 -- Postings, which are only ever appended
 
 CREATE TABLE 进书记录 (
-    供应商编号 TEXT NOT NULL COLLATE CASELESS,
-    图书编号   TEXT NOT NULL COLLATE CASELESS,
+    供应商编号 TEXT NOT NULL COLLATE NOCASE,
+    图书编号   TEXT NOT NULL COLLATE NOCASE,
     数量       INTEGER NOT NULL CHECK (数量 >= 0),
     单价       REAL CHECK (单价 >= 0 AND 单价 < 1e9),
     折扣       REAL NOT NULL CHECK (折扣 > 0 AND 折扣 <= 1),
@@ -125,18 +125,18 @@ CREATE TABLE 进书记录 (
 CREATE INDEX 进书记录_按图书 ON 进书记录 (图书编号, 供应商编号);
 
 CREATE TABLE 图书进价表 (
-    图书编号 TEXT NOT NULL COLLATE CASELESS PRIMARY KEY,
+    图书编号 TEXT NOT NULL COLLATE NOCASE PRIMARY KEY,
     进价     REAL CHECK (进价 >= 0 AND 进价 < 1e9),
     进书日期 TEXT
 ) STRICT, WITHOUT ROWID;
 
 CREATE TABLE 售书记录 (
-    图书编号 TEXT NOT NULL COLLATE CASELESS,
+    图书编号 TEXT NOT NULL COLLATE NOCASE,
     数量     INTEGER NOT NULL CHECK (数量 >= 0),
-    会员卡号 TEXT NOT NULL COLLATE CASELESS,
+    会员卡号 TEXT NOT NULL COLLATE NOCASE,
     实际打折 REAL NOT NULL CHECK (实际打折 > 0 AND 实际打折 <= 1),
     实收金额 REAL NOT NULL CHECK (实收金额 >= 0 AND 实收金额 < 1e9),
-    日期     TEXT NOT NULL COLLATE CASELESS, -- "2006-9-5."
+    日期     TEXT NOT NULL COLLATE NOCASE, -- "2006-9-5."
     备注     TEXT,
     流水号   INTEGER PRIMARY KEY
 ) STRICT;
@@ -147,8 +147,8 @@ CREATE INDEX 售书记录_按日期 ON 售书记录 (日期, 图书编号, 数�
 CREATE INDEX 售书记录_按图书 ON 售书记录 (图书编号 COLLATE BINARY, 数量, 实收金额);
 
 CREATE TABLE 退货记录 (
-    供应商编号 TEXT NOT NULL COLLATE CASELESS,
-    图书编号   TEXT NOT NULL COLLATE CASELESS,
+    供应商编号 TEXT NOT NULL COLLATE NOCASE,
+    图书编号   TEXT NOT NULL COLLATE NOCASE,
     进价       REAL NOT NULL CHECK (进价 >= 0 AND 进价 < 1e9),
     退货数量   INTEGER NOT NULL CHECK (退货数量 >= 0),
     金额       REAL NOT NULL CHECK (金额 >= 0 AND 金额 < 1e9),

@@ -235,20 +235,19 @@ void caselessLike(sqlite3_context* context, int argumentCount, sqlite3_value** a
 
 } // namespace
 
-void addCaseFolding(sqlite3* connection)
+void addCaselessLike(sqlite3* connection)
 {
     constexpr int kind = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-    addCaselessCollation(connection);
     sqlite3_create_function_v2(connection, "like", 2, kind, nullptr, caselessLike, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(connection, "like", 3, kind, nullptr, caselessLike, nullptr, nullptr, nullptr);
 }
 
 void addCaselessCollation(sqlite3* connection)
 {
-    sqlite3_create_collation_v2(connection, "CASELESS", SQLITE_UTF8, nullptr, compareCaseless, nullptr);
+    sqlite3_create_collation_v2(connection, "NOCASE", SQLITE_UTF8, nullptr, compareCaseless, nullptr);
 }
 
-bool makeCaseless(SQLite::Database& engine, int fromVersion, int toVersion)
+bool sortCaseless(SQLite::Database& engine, int fromVersion, int toVersion)
 {
     try {
         engine.exec("BEGIN IMMEDIATE");
@@ -257,16 +256,10 @@ bool makeCaseless(SQLite::Database& engine, int fromVersion, int toVersion)
     }
     auto rollBack = qScopeGuard([&] { engine.tryExec("ROLLBACK"); });
     try {
+        addCaselessCollation(engine.getHandle());
         // Another copy of the program may have done it while this one waited.
         if (engine.execAndGet("PRAGMA user_version").getInt() == fromVersion) {
-            const int schemaVersion = engine.execAndGet("PRAGMA schema_version").getInt();
-            engine.exec("PRAGMA writable_schema = ON");
-            engine.exec("UPDATE sqlite_schema SET sql = replace(sql, 'COLLATE NOCASE', 'COLLATE CASELESS') "
-                        "WHERE instr(sql, 'COLLATE NOCASE')");
-            // A new schema version makes every connection read the schema again, this one first.
-            engine.exec("PRAGMA schema_version = " + std::to_string(schemaVersion + 1));
-            engine.exec("PRAGMA writable_schema = RESET");
-            engine.exec("REINDEX CASELESS");
+            engine.exec("REINDEX NOCASE");
             engine.exec("PRAGMA user_version = " + std::to_string(toVersion));
         }
         engine.exec("COMMIT");
@@ -288,7 +281,7 @@ Condition like(const QString& column, const QString& pattern)
     const QString from = pattern.left(wildcard).toCaseFolded();
     const QString range = "(" + column + " >= ? AND " + column + " < ?";
     const QString to = from + QString::fromUcs4(&last, 1);
-    // In CASELESS order the range holds exactly the texts that begin so.
+    // In the order of NOCASE the range holds exactly the texts that begin so.
     if (wildcard == pattern.size() - 1 && pattern.back() == '%')
         return {range + ")", {from, to}};
     return {range + " AND " + column + " LIKE ?)", {from, to, pattern}};

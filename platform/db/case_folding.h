@@ -10,16 +10,20 @@ class Database;
 
 namespace db {
 
-/// Lets a connection ignore the case of every letter, where SQLite folds A to Z only: the collation CASELESS,
-/// with which text keys and names are declared, and a LIKE that compares as it does. Both fold as Unicode's simple
-/// case folding does, so full-width letters stay apart from ASCII.
-void addCaseFolding(sqlite3* connection);
-/// The collation alone, for a connection that reads these files with SQLite's own LIKE.
+// SQLite folds A to Z alone. These fold every letter as Unicode's simple case folding does, so that full-width
+// letters stay apart from ASCII. The files keep saying NOCASE, so that any SQLite program can still read and write
+// them; only the order of their indexes is this program's own.
+
+/// A LIKE that ignores the case of every letter.
+void addCaselessLike(sqlite3* connection);
+/// Makes NOCASE, with which text keys and names are declared, ignore the case of every letter. A connection takes
+/// it only where the file's indexes are sorted so.
 void addCaselessCollation(sqlite3* connection);
 
-/// Declares CASELESS where the file still says NOCASE, and sorts its indexes anew. It is one transaction, and
-/// returns false, changing nothing, where the file cannot be written or would then hold a key twice.
-bool makeCaseless(SQLite::Database& engine, int fromVersion, int toVersion);
+/// Sorts the indexes of a file of `fromVersion` by that NOCASE, and marks the file `toVersion`. It is one
+/// transaction, and returns false, changing nothing, where the file cannot be written or would then hold a key
+/// twice; the connection has then taken the collation all the same, and must be opened anew.
+bool sortCaseless(SQLite::Database& engine, int fromVersion, int toVersion);
 
 /// A condition of SQL text and its parameters.
 struct Condition {
@@ -27,7 +31,7 @@ struct Condition {
     Values parameters;
 };
 
-/// `column LIKE pattern`, in a form that lets an index of the column, which must be CASELESS, find the rows that
+/// `column LIKE pattern`, in a form that lets an index of the column, which must be NOCASE, find the rows that
 /// begin with the pattern's text before its first wildcard: an equality without wildcards, a range for a beginning.
 Condition like(const QString& column, const QString& pattern);
 

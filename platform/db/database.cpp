@@ -52,7 +52,7 @@ struct Database::Connection {
     explicit Connection(const QString& path)
         : engine(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, busyTimeoutMs)
     {
-        addCaseFolding(engine.getHandle());
+        addCaselessLike(engine.getHandle());
     }
 
     bool inTransaction() const { return sqlite3_get_autocommit(engine.getHandle()) == 0; }
@@ -116,16 +116,16 @@ void Database::connect()
     m_connection.reset();
     try {
         auto connection = std::make_unique<Connection>(m_path);
-        SQLite::Database& engine = connection->engine;
-        if (engine.execAndGet("PRAGMA application_id").getInt() != m_format.applicationId)
+        if (connection->engine.execAndGet("PRAGMA application_id").getInt() != m_format.applicationId)
             throw SQLite::Exception("unknown application_id", SQLITE_NOTADB);
-        int version = engine.execAndGet("PRAGMA user_version").getInt();
-        const int beforeCaseless = m_format.caselessSince - 1;
-        if (version == beforeCaseless && !m_queryOnly && makeCaseless(engine, version, m_format.caselessSince))
-            version = m_format.caselessSince;
-        if (version != m_format.schemaVersion && version != beforeCaseless)
+        const int version = connection->engine.execAndGet("PRAGMA user_version").getInt();
+        if (version == m_format.schemaVersion)
+            addCaselessCollation(connection->engine.getHandle());
+        else if (version != m_format.caselessSince - 1)
             throw SQLite::Exception("unknown schema version", SQLITE_NOTADB);
-        engine.exec(m_queryOnly ? "PRAGMA query_only = ON" : "PRAGMA synchronous = EXTRA");
+        else if (!m_queryOnly && !sortCaseless(connection->engine, version, m_format.caselessSince))
+            connection = std::make_unique<Connection>(m_path); // SQLite's own NOCASE, in which the file is sorted
+        connection->engine.exec(m_queryOnly ? "PRAGMA query_only = ON" : "PRAGMA synchronous = EXTRA");
         m_connection = std::move(connection);
     } catch (const SQLite::Exception& failure) {
         throw Error::fromEngine(failure.getErrorCode(), failure.what() + ('\n' + QDir::toNativeSeparators(m_path)));

@@ -20,8 +20,8 @@ namespace db {
 struct Format {
     int applicationId;
     int schemaVersion;
-    /// The first version whose text keys are CASELESS. A file of the version before is made so when it is first
-    /// opened for writing, and opens as it is where that cannot be done.
+    /// The first version whose indexes are sorted with every letter's case ignored. A file of the version before is
+    /// sorted so when it is first opened for writing, and opens as it is where that cannot be done.
     int caselessSince = 0;
 };
 

@@ -10,15 +10,12 @@ class CaseFoldingTest : public ShopTest {
 protected:
     QString path() const { return book::Shop::databasePath(folder.path()); }
 
-    /// Leaves the file as the program before CASELESS did: NOCASE keys, indexes in that order, version 1.
+    /// Leaves the file as the program before did: indexes in the order of SQLite's own NOCASE, version 1.
     void makeOld()
     {
-        const qint64 schemaVersion = file->first("PRAGMA schema_version")->integer(0);
-        file->runScript("PRAGMA writable_schema = ON; "
-                        "UPDATE sqlite_schema SET sql = replace(sql, 'COLLATE CASELESS', 'COLLATE NOCASE'); "
-                        "PRAGMA schema_version = "
-            + QString::number(schemaVersion + 1) + "; PRAGMA writable_schema = RESET; REINDEX NOCASE; "
-            + "PRAGMA user_version = " + QString::number(book::databaseFormat.caselessSince - 1));
+        ASSERT_EQ(asTheShell("REINDEX NOCASE; PRAGMA user_version = "
+                      + QString::number(book::databaseFormat.caselessSince - 1)),
+            "ok");
     }
 
     /// What a connection without our collation, such as the sqlite3 shell's, gets for this statement.
@@ -83,12 +80,12 @@ TEST_F(CaseFoldingTest, IndexesServeLookupsByIdAndPrefixes)
             << pattern;
 }
 
-TEST_F(CaseFoldingTest, AnOldFileIsMadeCaselessOnceAndTheShellCannotUndoIt)
+TEST_F(CaseFoldingTest, AnOldFileIsSortedAnewOnceAndStaysOpenToOtherPrograms)
 {
     makeOld();
-    // NOCASE puts ÉB before éA, and CASELESS after it.
-    sql("INSERT INTO 会员表 (会员卡号, 姓名) VALUES ('ÉB', '甲'), ('éA', '乙'), ('ÖKONOM', '丙')");
-    ASSERT_EQ(sql("PRAGMA integrity_check"), "ok");
+    // SQLite's own NOCASE puts ÉB before éA, and ours after it.
+    ASSERT_EQ(asTheShell("INSERT INTO 会员表 (会员卡号, 姓名) VALUES ('ÉB', '甲'), ('éA', '乙'), ('ÖKONOM', '丙')"),
+        "ok");
 
     db::Database reopened(path(), book::databaseFormat);
     EXPECT_EQ(reopened.text("PRAGMA user_version"), QString::number(book::databaseFormat.schemaVersion));
@@ -96,22 +93,21 @@ TEST_F(CaseFoldingTest, AnOldFileIsMadeCaselessOnceAndTheShellCannotUndoIt)
     EXPECT_EQ(
         reopened.texts("SELECT 会员卡号 FROM 会员表 WHERE 会员卡号 IN ('éb', 'ÉA', 'ökonom', 'm1') ORDER BY 1"),
         QStringList({"M1", "éA", "ÉB", "ÖKONOM"}));
-    EXPECT_FALSE(reopened.exists("SELECT 1 FROM sqlite_schema WHERE instr(sql, 'NOCASE')"));
 
     const QString schemaVersion = *reopened.text("PRAGMA schema_version");
     EXPECT_EQ(db::Database(path(), book::databaseFormat).text("PRAGMA schema_version"), schemaVersion);
 
-    EXPECT_EQ(asTheShell("SELECT * FROM 会员表"), "ok");
-    EXPECT_EQ(
-        asTheShell("INSERT INTO 会员表 (会员卡号) VALUES ('émile2')"), "no such collation sequence: CASELESS");
-    EXPECT_EQ(asTheShell("VACUUM"), "no such collation sequence: CASELESS");
+    // What other programs mostly write, keys of ASCII and Chinese, sorts alike in both orders.
+    EXPECT_EQ(asTheShell("INSERT INTO 会员表 (会员卡号, 姓名) VALUES ('m2', '丁'), ('会员3', '戊')"), "ok");
     EXPECT_EQ(reopened.text("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(reopened.texts("SELECT 姓名 FROM 会员表 WHERE 会员卡号 IN ('M2', '会员3') ORDER BY 1"),
+        QStringList({"丁", "戊"}));
 }
 
 TEST_F(CaseFoldingTest, AnOldFileWhoseKeysWouldClashOpensAsItIs)
 {
     makeOld();
-    sql("INSERT INTO 会员表 (会员卡号, 姓名) VALUES ('ÉMILE', '甲'), ('émile', '乙')");
+    ASSERT_EQ(asTheShell("INSERT INTO 会员表 (会员卡号, 姓名) VALUES ('ÉMILE', '甲'), ('émile', '乙')"), "ok");
 
     db::Database reopened(path(), book::databaseFormat);
     EXPECT_EQ(reopened.text("PRAGMA user_version"), QString::number(book::databaseFormat.caselessSince - 1));
