@@ -1,7 +1,8 @@
 #include "pavrel/data/readers.h"
 
 #include "pavrel/data/loans.h"
-#include "platform/db/numbers.h"
+
+#include <QRegularExpression>
 
 namespace pavrel {
 namespace {
@@ -19,7 +20,12 @@ db::Values valuesOf(const Reader& reader)
 
 bool readsAsNumber(const QString& text)
 {
-    return db::parseNumber(QString(text).remove(',')).has_value();
+    // Wider than what a number box takes: a telephone may begin with "+".
+    static const QRegularExpression decimal(R"(\A *[+-]?([0-9]++\.?[0-9]*+|\.[0-9]++)([eE][+-]?[0-9]++)? *\z)");
+    const QString ungrouped = QString(text).remove(',');
+    bool inRange = false;
+    ungrouped.toDouble(&inRange);
+    return inRange && decimal.match(ungrouped).hasMatch();
 }
 
 bool isIdCardNumber(const QString& text)

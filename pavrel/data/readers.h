@@ -31,7 +31,7 @@ struct ReaderCriteria {
     QString address;
 };
 
-/// Whether the text is a decimal number, with thousands separators or without.
+/// Whether the text is a decimal number, with thousands separators or without, a sign or an exponent.
 bool readsAsNumber(const QString& text);
 /// 15 characters, or 18 of which the last may be an X.
 bool isIdCardNumber(const QString& text);

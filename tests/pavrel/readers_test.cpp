@@ -16,6 +16,14 @@ protected:
     }
 };
 
+TEST(Telephones, ReadAsNumbersWithASignOrGrouping)
+{
+    for (const char* number : {"+8613512345678", "1,350", " 135 ", "1e3"})
+        EXPECT_TRUE(pavrel::readsAsNumber(number)) << number;
+    for (const char* number : {"", "13a", "1 35", "１３５", "1e999"})
+        EXPECT_FALSE(pavrel::readsAsNumber(number)) << number;
+}
+
 TEST(IdCards, HaveFifteenOrEighteenCharacters)
 {
     for (const char* number : {"110101900101123", "110101199001011234", "11010119900101123x"})
