@@ -29,6 +29,13 @@ RowModel::RowModel(QObject* parent)
 
 void RowModel::setRows(db::RowList rows, const QStringList& captions)
 {
+    // Qt's header walks all of its old rows when a list shrinks, but drops them at once when none are left: from
+    // a million sales to a day's it saves milliseconds.
+    if (rows.size() < m_rows.size() / 2) {
+        beginResetModel();
+        m_rows = {};
+        endResetModel();
+    }
     beginResetModel();
     m_rows = std::move(rows);
     m_hasFailed = false;
