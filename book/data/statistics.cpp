@@ -25,7 +25,9 @@ db::Listing salesIn(const Period& period)
         const db::Condition inPeriod = db::like("日期", *period.pattern);
         sales.condition = inPeriod.sql;
         sales.parameters = inPeriod.parameters;
-        sales.order = "+流水号 DESC"; // "+" keeps SQLite from walking all sales to spare itself the sort
+        // The view holds one row a sale, so its keys come from the sales alone. "+" keeps SQLite from walking all
+        // sales to spare itself the sort.
+        sales.keyQuery = "SELECT 流水号 FROM 售书记录 WHERE " + inPeriod.sql + " ORDER BY +流水号 DESC";
     }
     return sales;
 }
