@@ -4,6 +4,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <bitset>
 #include <memory>
 #include <string_view>
@@ -101,9 +102,9 @@ void appendUtf8(std::string& bytes, char32_t character)
         bytes += static_cast<char>(character);
         return;
     }
-    constexpr unsigned char leads[] = {0, 0xC0, 0xE0, 0xF0};
+    constexpr std::array<unsigned char, 4> leads{0, 0xC0, 0xE0, 0xF0};
     const int trailing = character < 0x800 ? 1 : character < 0x10000 ? 2 : 3;
-    bytes += static_cast<char>(leads[trailing] | (character >> (6 * trailing)));
+    bytes += static_cast<char>(leads.at(trailing) | (character >> (6 * trailing)));
     for (int at = trailing - 1; at >= 0; --at)
         bytes += static_cast<char>(0x80 | ((character >> (6 * at)) & 0x3F));
 }
