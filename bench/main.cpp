@@ -174,7 +174,7 @@ void makeSamples()
     QDir(sample({})).removeRecursively();
     makeShop(sample("shop"), {100'000, 50'000, 200'000, 1'000'000});
     makeShop(sample("shop-young"), {100'000, 50'000, 200'000, 1'000});
-    makeShop(sample("shop-small"), {screenful, screenful, screenful, screenful});
+    makeShop(sample("shop-small"), {screenful, screenful, screenful, 2 * screenful});
     makeLibrary(sample("library"), 100'000, 50'000);
     makeLibrary(sample("library-10000"), 10'000, 1);
     makeLibrary(sample("library-1000"), 1'000, 1);

@@ -56,11 +56,12 @@ const QString stockIns = R"(
         day || ' 09:00:00', '无', NULL
     FROM rows)";
 
-// Of ?2 titles to ?3 members. ?4 is true in the small shop.
+// Of ?2 titles to ?3 members. ?4 is true in the small shop, whose first ?2 sales are on one day and the rest later.
 const QString sales = R"(
     INSERT INTO 售书记录
     SELECT printf('B%06d', iif(?4, i, r) % ?2 + 1), 1 + r % 3, iif(i % 3 = 2, 'Guest', printf('M%05d', r / 7 % ?3 + 1)), 0.95,
-        round((1 + r % 3) * price * 0.95, 4), iif(?4, '2020-6-15', replace(day, '-0', '-')) || '.', '无', NULL
+        round((1 + r % 3) * price * 0.95, 4),
+        iif(?4, iif(i < ?2, '2020-6-15', '2025-12-31'), replace(day, '-0', '-')) || '.', '无', NULL
     FROM rows)";
 
 const QString libraryBooks = R"(
@@ -79,7 +80,7 @@ void makeShop(const QString& folder, const ShopSize& size)
     book::Shop shop(folder);
     db::Database& db = shop.db;
     db.runScript("PRAGMA cache_size = -500000");
-    const qint64 isSmall = size.sales == screenful;
+    const qint64 isSmall = size.titles == screenful;
     db::Transaction transaction(db);
     db.run(withRows + suppliers, {50});
     db.run(withRows + categories, {200});
