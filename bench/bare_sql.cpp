@@ -1,7 +1,5 @@
 #include "bench/bare_sql.h"
 
-#include "platform/db/case_folding.h"
-
 #include <QElapsedTimer>
 #include <sqlite3.h>
 
@@ -17,7 +15,6 @@ double timeBareSql(const QString& path, const QStringList& statements)
     sqlite3* handle = nullptr;
     sqlite3_open_v2(qUtf8Printable(path), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection(handle, sqlite3_close);
-    db::addCaselessCollation(handle); // the order of the file's indexes
     for (const QString& sql : statements) {
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(handle, qUtf8Printable(sql), -1, &statement, nullptr) != SQLITE_OK)

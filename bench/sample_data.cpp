@@ -30,9 +30,15 @@ const QString withRows = R"(
 const QString suppliers = R"(
     INSERT INTO 供应商 SELECT printf('S%02d', i + 1), publisher, address, '无', name, phone, '未知', '无', '无' FROM rows)";
 
+// Half of the sub-categories have names in other scripts, whose letters have cases beyond ASCII.
 const QString categories = R"(
     INSERT INTO 图书分类
-    SELECT 'C' || i, substr('文学历史艺术科学少儿', i % 5 * 2 + 1, 2) || iif(i < 5, '', i / 5), 'C' || (i % 5) FROM rows)";
+    SELECT 'C' || i,
+        iif(i < 100, substr('文学历史艺术科学少儿', i % 5 * 2 + 1, 2),
+            CASE i % 5 WHEN 0 THEN 'Économie' WHEN 1 THEN 'Étranger' WHEN 2 THEN 'Ωμέγα' WHEN 3 THEN 'Языки'
+                ELSE 'Ästhetik' END) || iif(i < 5, '', i / 5),
+        'C' || (i % 5)
+    FROM rows)";
 
 // The IDs are not in the order of registration, as in a shop that goes by barcodes. ?2 is true in the small shop.
 const QString titles = R"(
@@ -66,7 +72,10 @@ const QString sales = R"(
 
 const QString libraryBooks = R"(
     INSERT INTO 图书信息
-    SELECT i + 1, title, substr(title, 1, 4), date('1990-01-01', (r % 12000) || ' days'), price, name, publisher, '', day
+    SELECT i + 1, title,
+        iif(r % 10, substr(title, 1, 4), CASE r % 4 WHEN 0 THEN 'Économie' WHEN 1 THEN 'ÉCONOMIE' WHEN 2 THEN 'Ωμέγα'
+            ELSE 'языки' END),
+        date('1990-01-01', (r % 12000) || ' days'), price, name, publisher, '', day
     FROM rows)";
 
 const QString libraryReaders = R"(

@@ -1,5 +1,6 @@
 #include "book/data/accounts.h"
 
+#include "platform/db/case_folding.h"
 #include "platform/db/passwords.h"
 
 #include <QHash>
@@ -46,27 +47,31 @@ PasswordUnreadable::PasswordUnreadable()
 
 std::optional<QString> authenticate(db::Database& db, const QString& id, const QString& password)
 {
-    const auto account = db.first("SELECT 用户密码, 用户身份 FROM Admin WHERE 用户ID = ?", {id});
+    const db::Condition byId = db::same("用户ID", id);
+    const auto account = db.first("SELECT 用户密码, 用户身份 FROM Admin WHERE " + byId.sql, byId.parameters);
     const bool matches = db::passwordMatches(account ? std::optional(account->text(0)) : std::nullopt, password);
     return account && matches ? std::optional(account->text(1)) : std::nullopt;
 }
 
 bool accountExists(db::Database& db, const QString& id)
 {
-    return db.exists("SELECT 用户身份 FROM Admin WHERE 用户ID = ?", {id});
+    const db::Condition byId = db::same("用户ID", id);
+    return db.exists("SELECT 用户身份 FROM Admin WHERE " + byId.sql, byId.parameters);
 }
 
 bool setPassword(db::Database& db, const QString& id, const QString& password, Reach reach)
 {
     const StoredPassword stored(password);
-    const int changed = db.run("UPDATE Admin SET 用户密码 = ?, 密码副本 = ? WHERE 用户ID = ?" + within(reach),
-        {stored.hash, stored.sealedCopy, id});
+    const db::Condition byId = db::same("用户ID", id);
+    const int changed = db.run("UPDATE Admin SET 用户密码 = ?, 密码副本 = ? WHERE " + byId.sql + within(reach),
+        {stored.hash, stored.sealedCopy, byId.parameters.front()});
     return changed > 0;
 }
 
 std::optional<QString> revealPassword(db::Database& db, const QString& id, Reach reach)
 {
-    const auto sealed = db.text("SELECT 密码副本 FROM Admin WHERE 用户ID = ?" + within(reach), {id});
+    const db::Condition byId = db::same("用户ID", id);
+    const auto sealed = db.text("SELECT 密码副本 FROM Admin WHERE " + byId.sql + within(reach), byId.parameters);
     if (!sealed)
         return std::nullopt;
     if (auto password = passwordSeal().open(*sealed))

@@ -1,5 +1,7 @@
 #include "book/data/categories.h"
 
+#include "platform/db/case_folding.h"
+
 namespace book {
 
 QStringList topCategoryNames(db::Database& db)
@@ -14,17 +16,21 @@ QStringList familyNames(db::Database& db, const QString& topId)
 
 bool categoryIdExists(db::Database& db, const QString& id)
 {
-    return db.exists("SELECT 1 FROM 图书分类 WHERE 图书分类号 = ?", {id});
+    const db::Condition byId = db::same("图书分类号", id);
+    return db.exists("SELECT 1 FROM 图书分类 WHERE " + byId.sql, byId.parameters);
 }
 
 std::optional<QString> categoryIdOf(db::Database& db, const QString& name)
 {
-    return db.text("SELECT 图书分类号 FROM 图书分类 WHERE 图书分类 = ?", {name});
+    const db::Condition byName = db::same("图书分类", name);
+    return db.text("SELECT 图书分类号 FROM 图书分类 WHERE " + byName.sql, byName.parameters);
 }
 
 std::optional<QString> topCategoryIdOf(db::Database& db, const QString& name)
 {
-    return db.text("SELECT 图书分类号 FROM 图书分类 WHERE 图书分类 = ? AND 所属父类编号 = 图书分类号", {name});
+    const db::Condition byName = db::same("图书分类", name);
+    return db.text("SELECT 图书分类号 FROM 图书分类 WHERE " + byName.sql + " AND 所属父类编号 = 图书分类号",
+        byName.parameters);
 }
 
 void addCategory(db::Database& db, const Category& category)

@@ -2,6 +2,7 @@
 
 #include "book/data/accounts.h"
 #include "book/data/policy.h"
+#include "platform/db/case_folding.h"
 #include "platform/db/dates.h"
 
 namespace book {
@@ -58,9 +59,10 @@ void createStaff(db::Database& db, const QString& id, const QString& role, const
 std::optional<Person> findPerson(db::Database& db, People people, const QString& id)
 {
     const Register& names = registerOf(people);
+    const db::Condition byId = db::same(names.key, id);
     return db.find<Person>("SELECT " + names.personColumns + " FROM " + names.table
-            + " LEFT JOIN Admin ON 用户ID = " + names.key + " WHERE " + names.key + " = ?",
-        {id});
+            + " LEFT JOIN Admin ON 用户ID = " + names.key + " WHERE " + byId.sql,
+        byId.parameters);
 }
 
 db::RowList listPeople(db::Database& db, People people)

@@ -1,4 +1,4 @@
--- The bookshop's database, schema version 2. A change here needs a new version in databaseFormat (shop.h).
+-- The bookshop's database, schema version 3. A change here needs a new version in databaseFormat (shop.h).
 --
 -- Money is in yuan, rounded to four decimals. It stays below 1,000,000,000, because a barcode scanned into an
 -- amount box could never be taken back. There are no foreign keys: a record may outlive the row that it names.

@@ -5,7 +5,7 @@
 
 namespace book {
 
-inline constexpr db::Format databaseFormat{0x424F4F4B, 2, 2};
+inline constexpr db::Format databaseFormat{0x424F4F4B, 3, 1, 2};
 
 /// The sign-in boxes take no more, so a longer ID or password could never be used.
 inline constexpr int longestCredential = 64;

@@ -1,5 +1,7 @@
 #include "book/data/suppliers.h"
 
+#include "platform/db/case_folding.h"
+
 namespace book {
 namespace {
 
@@ -20,7 +22,8 @@ QStringList supplierIds(db::Database& db)
 
 std::optional<Supplier> findSupplier(db::Database& db, const QString& id)
 {
-    return db.find<Supplier>("SELECT " + supplierColumns + " FROM 供应商 WHERE 供应商编号 = ?", {id});
+    const db::Condition byId = db::same("供应商编号", id);
+    return db.find<Supplier>("SELECT " + supplierColumns + " FROM 供应商 WHERE " + byId.sql, byId.parameters);
 }
 
 void addSupplier(db::Database& db, const Supplier& supplier)

@@ -1,5 +1,6 @@
 #include "book/data/titles.h"
 
+#include "platform/db/case_folding.h"
 #include "platform/db/dates.h"
 #include "platform/db/numbers.h"
 
@@ -20,7 +21,8 @@ db::Values valuesOf(const Title& title)
 
 std::optional<Title> findTitle(db::Database& db, const QString& id)
 {
-    return db.find<Title>("SELECT " + titleColumns + " FROM Book WHERE 图书编号 = ?", {id});
+    const db::Condition byId = db::same("图书编号", id);
+    return db.find<Title>("SELECT " + titleColumns + " FROM Book WHERE " + byId.sql, byId.parameters);
 }
 
 QStringList titleIdsIn(db::Database& db, const QString& categoryId)

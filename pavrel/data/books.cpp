@@ -93,7 +93,7 @@ db::RowList booksBetween(db::Database& db, DateField field, QDate from, QDate to
 
 QStringList bookCategories(db::Database& db)
 {
-    return db.texts(distinctCategories);
+    return db::caselessDistinct(db.texts(distinctCategories));
 }
 
 void rebuildCategoryTable(db::Database& db, const QStringList& categories)
@@ -104,7 +104,8 @@ void rebuildCategoryTable(db::Database& db, const QStringList& categories)
         return;
     db::Transaction transaction(db);
     db.runScript("DROP TABLE IF EXISTS BOOK_SORT; CREATE TABLE BOOK_SORT (BOOK_SORT TEXT) STRICT");
-    db.run("INSERT INTO BOOK_SORT (BOOK_SORT) " + distinctCategories);
+    for (const QString& category : categories)
+        db.run("INSERT INTO BOOK_SORT (BOOK_SORT) VALUES (?)", {category});
     transaction.commit();
 }
 

@@ -4,7 +4,7 @@
 
 namespace pavrel {
 
-inline constexpr db::Format databaseFormat{0x50415652, 2, 2};
+inline constexpr db::Format databaseFormat{0x50415652, 3, 1, 2};
 
 /// The boxes for a manager's ID and password take no more.
 inline constexpr int longestCredential = 10;

@@ -1,5 +1,6 @@
 #include "pavrel/data/managers.h"
 
+#include "platform/db/case_folding.h"
 #include "platform/db/passwords.h"
 
 namespace pavrel {
@@ -29,12 +30,14 @@ db::RowList listManagers(db::Database& db)
 
 bool managerExists(db::Database& db, const QString& id)
 {
-    return db.exists("SELECT 1 FROM 管理员 WHERE MANAGER_ID = ?", {id});
+    const db::Condition byId = db::same("MANAGER_ID", id);
+    return db.exists("SELECT 1 FROM 管理员 WHERE " + byId.sql, byId.parameters);
 }
 
 std::optional<Manager> findManager(db::Database& db, const QString& id)
 {
-    const auto row = db.first("SELECT " + listedColumns + " FROM 管理员 WHERE MANAGER_ID = ?", {id});
+    const db::Condition byId = db::same("MANAGER_ID", id);
+    const auto row = db.first("SELECT " + listedColumns + " FROM 管理员 WHERE " + byId.sql, byId.parameters);
     return row ? std::optional(Manager::from(*row)) : std::nullopt;
 }
 

@@ -1,4 +1,4 @@
--- The library's database, schema version 2. A change here needs a new version in databaseFormat (library.h).
+-- The library's database, schema version 3. A change here needs a new version in databaseFormat (library.h).
 --
 -- Dates are yyyy-MM-dd. There are no foreign keys: a loan may outlive its book.
 

@@ -1,13 +1,12 @@
 #include "platform/db/case_folding.h"
 
-#include <QScopeGuard>
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
 #include <array>
 #include <bitset>
 #include <memory>
 #include <string_view>
+#include <unordered_set>
 
 namespace db {
 namespace {
@@ -70,30 +69,6 @@ const std::bitset<casedBelow>& affectedByFolding()
 bool isAffected(char32_t character)
 {
     return character < casedBelow && affectedByFolding().test(character);
-}
-
-int compareCaseless(void*, int leftSize, const void* leftData, int rightSize, const void* rightData)
-{
-    Bytes left(static_cast<const char*>(leftData), leftSize);
-    Bytes right(static_cast<const char*>(rightData), rightSize);
-    // Keys are mostly ASCII, which folds to ASCII; any other character may fold into ASCII too (K, the Kelvin
-    // sign).
-    while (!left.empty() && !right.empty() && static_cast<unsigned char>(left[0]) < 0x80
-        && static_cast<unsigned char>(right[0]) < 0x80) {
-        const char32_t a = folded(left[0]);
-        const char32_t b = folded(right[0]);
-        if (a != b)
-            return a < b ? -1 : 1;
-        left.remove_prefix(1);
-        right.remove_prefix(1);
-    }
-    while (!left.empty() && !right.empty()) {
-        const char32_t a = folded(next(left));
-        const char32_t b = folded(next(right));
-        if (a != b)
-            return a < b ? -1 : 1;
-    }
-    return left.empty() ? (right.empty() ? 0 : -1) : 1;
 }
 
 void appendUtf8(std::string& bytes, char32_t character)
@@ -234,41 +209,46 @@ void caselessLike(sqlite3_context* context, int argumentCount, sqlite3_value** a
     sqlite3_set_auxdata(context, 0, pattern.release(), [](void* made) { delete static_cast<Pattern*>(made); });
 }
 
+void caseless(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL)
+        return sqlite3_result_null(context);
+    Bytes text = textOf(arguments[0]);
+    std::string folding;
+    folding.reserve(text.size());
+    while (!text.empty()) {
+        const Bytes rest = text;
+        const char32_t character = next(text);
+        if (const char32_t image = folded(character); image != character)
+            appendUtf8(folding, image);
+        else
+            folding.append(rest.substr(0, rest.size() - text.size()));
+    }
+    sqlite3_result_text(context, folding.data(), static_cast<int>(folding.size()), SQLITE_TRANSIENT);
+}
+
+/// Where a text holds no letter but of ASCII that has another case, NOCASE finds it in every case.
+bool nocaseSuffices(const QString& text)
+{
+    return std::ranges::none_of(
+        text.toUcs4(), [](char32_t character) { return character >= 0x80 && isAffected(character); });
+}
+
 } // namespace
 
-void addCaselessLike(sqlite3* connection)
+void addCaseFolding(sqlite3* connection)
 {
     constexpr int kind = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     sqlite3_create_function_v2(connection, "like", 2, kind, nullptr, caselessLike, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(connection, "like", 3, kind, nullptr, caselessLike, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(connection, "caseless", 1, kind, nullptr, caseless, nullptr, nullptr, nullptr);
 }
 
-void addCaselessCollation(sqlite3* connection)
+Condition same(const QString& column, const QString& text)
 {
-    sqlite3_create_collation_v2(connection, "NOCASE", SQLITE_UTF8, nullptr, compareCaseless, nullptr);
-}
-
-bool sortCaseless(SQLite::Database& engine, int fromVersion, int toVersion)
-{
-    try {
-        engine.exec("BEGIN IMMEDIATE");
-    } catch (const SQLite::Exception&) {
-        return false; // read-only, or busy: then it is done at another start
-    }
-    auto rollBack = qScopeGuard([&] { engine.tryExec("ROLLBACK"); });
-    try {
-        addCaselessCollation(engine.getHandle());
-        // Another copy of the program may have done it while this one waited.
-        if (engine.execAndGet("PRAGMA user_version").getInt() == fromVersion) {
-            engine.exec("REINDEX NOCASE");
-            engine.exec("PRAGMA user_version = " + std::to_string(toVersion));
-        }
-        engine.exec("COMMIT");
-    } catch (const SQLite::Exception&) {
-        return false;
-    }
-    rollBack.dismiss();
-    return true;
+    if (nocaseSuffices(text))
+        return {column + " = ?", {text}};
+    return {"caseless(" + column + ") = caseless(?)", {text}};
 }
 
 Condition like(const QString& column, const QString& pattern)
@@ -276,16 +256,30 @@ Condition like(const QString& column, const QString& pattern)
     const auto isWildcard = [](QChar character) { return character == '%' || character == '_'; };
     const qsizetype wildcard = std::ranges::find_if(pattern, isWildcard) - pattern.begin();
     if (wildcard == pattern.size())
-        return {column + " = ?", {pattern}};
-    if (wildcard == 0)
+        return same(column, pattern);
+    const QString from = pattern.left(wildcard);
+    if (from.isEmpty() || !nocaseSuffices(from))
         return {column + " LIKE ?", {pattern}};
-    const QString from = pattern.left(wildcard).toCaseFolded();
     const QString range = "(" + column + " >= ? AND " + column + " < ?";
     const QString to = from + QString::fromUcs4(&last, 1);
     // In the order of NOCASE the range holds exactly the texts that begin so.
     if (wildcard == pattern.size() - 1 && pattern.back() == '%')
         return {range + ")", {from, to}};
     return {range + " AND " + column + " LIKE ?)", {from, to, pattern}};
+}
+
+QStringList caselessDistinct(const QStringList& texts)
+{
+    QStringList distinct;
+    std::unordered_set<std::u32string> seen;
+    for (const QString& text : texts) {
+        std::u32string key;
+        for (const char32_t character : text.toUcs4())
+            key.push_back(folded(character));
+        if (seen.insert(std::move(key)).second)
+            distinct.append(text);
+    }
+    return distinct;
 }
 
 } // namespace db

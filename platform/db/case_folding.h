@@ -2,28 +2,20 @@
 
 #include "platform/db/row.h"
 
-struct sqlite3;
+#include <QStringList>
 
-namespace SQLite {
-class Database;
-}
+struct sqlite3;
 
 namespace db {
 
-// SQLite folds A to Z alone. These fold every letter as Unicode's simple case folding does, so that full-width
-// letters stay apart from ASCII. The files keep saying NOCASE, so that any SQLite program can still read and write
-// them; only the order of their indexes is this program's own.
+// SQLite's NOCASE, with which text keys and names are declared, folds A to Z alone, and so does every other SQLite
+// program. Our connections fold every other letter in the queries alone, as Unicode's simple case folding does, so
+// that the files hold only SQLite's own order and every program sees them alike. Full-width letters stay apart from
+// ASCII.
 
-/// A LIKE that ignores the case of every letter.
-void addCaselessLike(sqlite3* connection);
-/// Makes NOCASE, with which text keys and names are declared, ignore the case of every letter. A connection takes
-/// it only where the file's indexes are sorted so.
-void addCaselessCollation(sqlite3* connection);
-
-/// Sorts the indexes of a file of `fromVersion` by that NOCASE, and marks the file `toVersion`. It is one
-/// transaction, and returns false, changing nothing, where the file cannot be written or would then hold a key
-/// twice; the connection has then taken the collation all the same, and must be opened anew.
-bool sortCaseless(SQLite::Database& engine, int fromVersion, int toVersion);
+/// Registers on a connection a LIKE that ignores the case of every letter, and caseless(text), which folds a text
+/// as that LIKE does. No schema names either.
+void addCaseFolding(sqlite3* connection);
 
 /// A condition of SQL text and its parameters.
 struct Condition {
@@ -31,8 +23,16 @@ struct Condition {
     Values parameters;
 };
 
+/// `column = text`, with the case of every letter ignored. Where the text has no letter but of ASCII in another
+/// case, NOCASE alone decides, and the column's index finds the rows.
+Condition same(const QString& column, const QString& text);
+
 /// `column LIKE pattern`, in a form that lets an index of the column, which must be NOCASE, find the rows that
-/// begin with the pattern's text before its first wildcard: an equality without wildcards, a range for a beginning.
+/// begin with the pattern's text before its first wildcard, where NOCASE alone decides that beginning: an equality
+/// without wildcards, a range for a beginning.
 Condition like(const QString& column, const QString& pattern);
+
+/// Keeps the first text of each that differ only in the case of their letters.
+QStringList caselessDistinct(const QStringList& texts);
 
 } // namespace db

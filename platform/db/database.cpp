@@ -45,14 +45,52 @@ Error translated(const SQLite::Exception& failure)
     return Error::fromEngine(failure.getErrorCode(), failure.what());
 }
 
+LongWork& longWork()
+{
+    static LongWork runner = [](const QString&, const std::function<void()>& work) { work(); };
+    return runner;
+}
+
 } // namespace
+
+void setLongWork(LongWork runner)
+{
+    longWork() = std::move(runner);
+}
+
+void Database::bringUpToDate(SQLite::Database& engine, int version) const
+{
+    const auto markUpToDate = [&] {
+        try {
+            engine.exec("BEGIN IMMEDIATE");
+        } catch (const SQLite::Exception&) {
+            return; // read-only, or busy: then it is done at another opening
+        }
+        auto rollBack = qScopeGuard([&] { engine.tryExec("ROLLBACK"); });
+        try {
+            // Another copy of the program may have done it while this one waited.
+            if (engine.execAndGet("PRAGMA user_version").getInt() == m_format.ownOrderVersion)
+                engine.exec("REINDEX NOCASE");
+            engine.exec("PRAGMA user_version = " + std::to_string(m_format.schemaVersion));
+            engine.exec("COMMIT");
+            rollBack.dismiss();
+        } catch (const SQLite::Exception&) {
+            // Undone whole; the file stays as it was and is tried again at the next opening.
+        }
+    };
+    // A ten-year shop takes seconds to sort.
+    if (version == m_format.ownOrderVersion)
+        longWork()("正在整理数据库文件，以便其他程序也能读写它，请稍候……", markUpToDate);
+    else
+        markUpToDate();
+}
 
 struct Database::Connection {
     // Opened for writing even where it only reads: a read-only connection cannot undo the journal of a crash.
     explicit Connection(const QString& path)
         : engine(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, busyTimeoutMs)
     {
-        addCaselessLike(engine.getHandle());
+        addCaseFolding(engine.getHandle());
     }
 
     bool inTransaction() const { return sqlite3_get_autocommit(engine.getHandle()) == 0; }
@@ -119,12 +157,10 @@ void Database::connect()
         if (connection->engine.execAndGet("PRAGMA application_id").getInt() != m_format.applicationId)
             throw SQLite::Exception("unknown application_id", SQLITE_NOTADB);
         const int version = connection->engine.execAndGet("PRAGMA user_version").getInt();
-        if (version == m_format.schemaVersion)
-            addCaselessCollation(connection->engine.getHandle());
-        else if (version != m_format.caselessSince - 1)
+        if (version < m_format.oldestVersion || version > m_format.schemaVersion)
             throw SQLite::Exception("unknown schema version", SQLITE_NOTADB);
-        else if (!m_queryOnly && !sortCaseless(connection->engine, version, m_format.caselessSince))
-            connection = std::make_unique<Connection>(m_path); // SQLite's own NOCASE, in which the file is sorted
+        if (version != m_format.schemaVersion)
+            bringUpToDate(connection->engine, version);
         connection->engine.exec(m_queryOnly ? "PRAGMA query_only = ON" : "PRAGMA synchronous = EXTRA");
         m_connection = std::move(connection);
     } catch (const SQLite::Exception& failure) {

@@ -11,8 +11,9 @@
 #include <optional>
 
 namespace SQLite {
+class Database;
 class Statement;
-}
+} // namespace SQLite
 
 namespace db {
 
@@ -20,10 +21,18 @@ namespace db {
 struct Format {
     int applicationId;
     int schemaVersion;
-    /// The first version whose indexes are sorted with every letter's case ignored. A file of the version before is
-    /// sorted so when it is first opened for writing, and opens as it is where that cannot be done.
-    int caselessSince = 0;
+    /// The first version of the same tables. A file of a later one is marked as of this version when it is first
+    /// opened for writing, and opens as it is where it cannot be written.
+    int oldestVersion;
+    /// The one version whose indexes were sorted in an order of the program's own, which other SQLite programs
+    /// took for damage. A file of it is sorted anew in SQLite's order when it is marked.
+    int ownOrderVersion = 0;
 };
+
+/// Runs `work`, which may take longer than a moment, while saying `what` is being done.
+using LongWork = std::function<void(const QString& what, const std::function<void()>& work)>;
+/// Set once by the program; until then such work runs without a word.
+void setLongWork(LongWork runner);
 
 /// A database file. It is opened on first need, and again if the file was moved, replaced or made writable; it
 /// is never created. Every failure throws Error, and no statement stays open after a call.
@@ -77,6 +86,8 @@ private:
     /// Hands the bound statement to `read` and resets it afterwards.
     void use(const QString& sql, const Values& parameters, const std::function<void(SQLite::Statement&)>& read,
         OnLock onLock = OnLock::Wait);
+    /// Marks a file of an earlier version as of this one, in one transaction, where the file can be written.
+    void bringUpToDate(SQLite::Database& engine, int version) const;
     static Row currentRow(SQLite::Statement& statement);
     void rollBack() noexcept;
 

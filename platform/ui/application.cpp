@@ -1,5 +1,7 @@
 #include "platform/ui/application.h"
 
+#include "platform/db/database.h"
+#include "platform/ui/long_work.h"
 #include "platform/ui/style.h"
 
 #include <QFontInfo>
@@ -34,6 +36,8 @@ Application::Application(int& argc, char** argv, const QString& name)
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     if (m_chinese.load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&m_chinese);
+
+    db::setLongWork(runLongWork);
 
     QFont chinese = font();
     chinese.setFamilies({"宋体", "Noto Sans CJK SC"});

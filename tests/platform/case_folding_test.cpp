@@ -1,4 +1,8 @@
+#include "book/data/accounts.h"
+#include "book/data/categories.h"
+#include "pavrel/data/books.h"
 #include "platform/db/case_folding.h"
+#include "setup/new_database.h"
 #include "tests/support/fixtures.h"
 
 #include <sqlite3.h>
@@ -8,31 +12,27 @@ namespace {
 
 class CaseFoldingTest : public ShopTest {
 protected:
-    QString path() const { return book::Shop::databasePath(folder.path()); }
-
-    /// Leaves the file as the program before did: indexes in the order of SQLite's own NOCASE, version 1.
-    void makeOld()
-    {
-        ASSERT_EQ(asTheShell("REINDEX NOCASE; PRAGMA user_version = "
-                      + QString::number(book::databaseFormat.caselessSince - 1)),
-            "ok");
-    }
-
-    /// What a connection without our collation, such as the sqlite3 shell's, gets for this statement.
-    QString asTheShell(const QString& statement)
+    /// Leaves the file as a program did that sorted its indexes with every letter folded, and marked it so.
+    void sortInOwnOrder()
     {
         sqlite3* handle = nullptr;
-        sqlite3_open(qUtf8Printable(path()), &handle);
-        const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> shell(handle, sqlite3_close);
-        return sqlite3_exec(handle, qUtf8Printable(statement), nullptr, nullptr, nullptr) == SQLITE_OK
-            ? "ok"
-            : QString::fromUtf8(sqlite3_errmsg(handle));
+        sqlite3_open(qUtf8Printable(filePath), &handle);
+        const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection(handle, sqlite3_close);
+        const auto compare = [](void*, int leftSize, const void* left, int rightSize, const void* right) {
+            return QString::fromUtf8(static_cast<const char*>(left), leftSize)
+                .toCaseFolded()
+                .compare(QString::fromUtf8(static_cast<const char*>(right), rightSize).toCaseFolded());
+        };
+        sqlite3_create_collation(handle, "NOCASE", SQLITE_UTF8, nullptr, compare);
+        const QString script =
+            "REINDEX NOCASE; PRAGMA user_version = " + QString::number(book::databaseFormat.ownOrderVersion);
+        ASSERT_EQ(sqlite3_exec(handle, qUtf8Printable(script), nullptr, nullptr, nullptr), SQLITE_OK);
     }
 
-    std::string plan(const QString& query, const db::Values& parameters)
+    std::string plan(const db::Condition& condition, const QString& query)
     {
         QStringList steps;
-        for (const db::Row& row : file->all("EXPLAIN QUERY PLAN " + query, parameters))
+        for (const db::Row& row : file->all("EXPLAIN QUERY PLAN " + query + condition.sql, condition.parameters))
             steps.append(row.text(3));
         return steps.join("; ").toStdString();
     }
@@ -51,24 +51,62 @@ TEST_F(CaseFoldingTest, LikeFoldsEveryLetterKeepsItsWildcardsAndTellsFullWidthFr
         EXPECT_EQ(sql("SELECT ? LIKE ?", {text, pattern}), matches ? "1" : "0")
             << text.toStdString() << " LIKE " << pattern.toStdString();
     EXPECT_EQ(sql("SELECT 'a%b' LIKE 'A!%B' ESCAPE '!', 'axb' LIKE 'a!%b' ESCAPE '!', NULL LIKE 'a'"), "1|0|");
+    EXPECT_EQ(sql("SELECT caseless('ÉCONOMIE Ωmega ＡＢ'), caseless(NULL)"), "économie ωmega ａｂ|");
 }
 
-TEST_F(CaseFoldingTest, NamesAndIdsAreOneWhateverTheCaseOfTheirLetters)
+TEST_F(CaseFoldingTest, TheFileHoldsSQLiteOrderAloneAndEveryWriterIsFoundInEveryCase)
 {
-    sql("INSERT INTO 图书分类 VALUES ('É1', 'ÇA VA', 'É1')");
-    EXPECT_THROW(sql("INSERT INTO 图书分类 VALUES ('C2', 'ça va', 'C2')"), db::Error);
-    EXPECT_THROW(sql("INSERT INTO 图书分类 VALUES ('é1', '另一类', 'é1')"), db::Error);
-    sql("INSERT INTO 图书分类 VALUES ('Ｅ1', '全角', 'Ｅ1')");
-    EXPECT_EQ(sql("SELECT 图书分类号 FROM 图书分类 WHERE 图书分类 IN ('ça va', '全角') ORDER BY 1"), "É1;Ｅ1");
-    EXPECT_EQ(sql("SELECT 图书分类 FROM 图书分类 WHERE 图书分类号 = 'e1'"), "");
+    addCatalogue();
+    // Ours and the shell's, in several scripts; in SQLite's own NOCASE none of them is the same as another.
+    file->runScript("INSERT INTO 图书分类 VALUES ('É1', 'économie', 'É1'), ('C3', 'Étranger', 'C3'), "
+                    "('C4', 'Ωmega', 'C4'), ('C5', 'Ｚｏｏ', 'C5')");
+    ASSERT_EQ(asTheShell(filePath, "INSERT INTO 图书分类 VALUES ('Я1', 'ÄZ', 'Я1'), ('C7', 'äa', 'C7')"), "");
+    EXPECT_EQ(asTheShell(filePath, "PRAGMA integrity_check"), "ok");
+
+    for (const auto& [typed, id] : std::vector<std::pair<QString, QString>>{{"ÉCONOMIE", "É1"}, {"étranger", "C3"},
+             {"ωMEGA", "C4"}, {"ｚＯＯ", "C5"}, {"äz", "Я1"}, {"ÄA", "C7"}, {"小说", "C2"}, {"Zoo", ""}})
+        EXPECT_EQ(book::categoryIdOf(*file, typed).value_or(""), id) << typed.toStdString();
+    EXPECT_TRUE(book::categoryIdExists(*file, "é1"));
+    EXPECT_TRUE(book::categoryIdExists(*file, "я1"));
+    EXPECT_FALSE(book::categoryIdExists(*file, "E1"));
+
+    EXPECT_EQ(asTheShell(filePath, "DELETE FROM 图书分类 WHERE 图书分类号 = 'É1'; PRAGMA integrity_check"), "ok");
+    EXPECT_FALSE(book::categoryIdOf(*file, "économie"));
 }
 
-TEST_F(CaseFoldingTest, IndexesServeLookupsByIdAndPrefixes)
+TEST_F(CaseFoldingTest, ALibraryListsTheBooksOfACategoryInEveryCaseAndOffersItOnce)
 {
-    EXPECT_THAT(plan("SELECT 姓名 FROM 会员表 WHERE 会员卡号 = ?", {"m1"}), testing::HasSubstr("USING INDEX"));
-    const db::Condition month = db::like("日期", "2020-6-%");
-    EXPECT_THAT(plan("SELECT sum(数量) FROM 售书记录 WHERE " + month.sql, month.parameters),
+    setup::createLibrary(folder.path(), "admin");
+    const QString library = pavrel::Library::databasePath(folder.path());
+    ASSERT_EQ(asTheShell(library,
+                  "INSERT INTO 图书信息 (BOOK_ID, BOOK_SORT) VALUES "
+                  "('1', 'ÉCONOMIE'), ('2', 'äz'), ('3', 'Äa'), ('4', 'économie'), ('5', 'Zoo')"),
+        "");
+    db::Database books(library, pavrel::databaseFormat);
+    const auto listed = [&](const QString& keyword) {
+        QStringList ids;
+        for (const db::Row& row : booksBeginningWith(books, pavrel::TextField::Category, keyword).readAll())
+            ids.append(row.text(0));
+        return ids.join(',');
+    };
+    EXPECT_EQ(listed("économie"), "1,4");
+    EXPECT_EQ(listed("ä"), "2,3");
+    EXPECT_EQ(listed("Äz"), "2");
+    EXPECT_EQ(listed("z"), "5");
+    EXPECT_EQ(pavrel::bookCategories(books), QStringList({"Zoo", "Äa", "ÉCONOMIE", "äz"}));
+    pavrel::rebuildCategoryTable(books, pavrel::bookCategories(books));
+    EXPECT_EQ(asTheShell(library, "PRAGMA integrity_check"), "ok");
+}
+
+TEST_F(CaseFoldingTest, IndexesServeLookupsByAsciiIdAndPrefixes)
+{
+    EXPECT_THAT(
+        plan(db::same("会员卡号", "m1"), "SELECT 姓名 FROM 会员表 WHERE "), testing::HasSubstr("USING INDEX"));
+    EXPECT_THAT(
+        plan(db::same("会员卡号", "会员1"), "SELECT 姓名 FROM 会员表 WHERE "), testing::HasSubstr("USING INDEX"));
+    EXPECT_THAT(plan(db::like("日期", "2020-6-%"), "SELECT sum(数量) FROM 售书记录 WHERE "),
         testing::HasSubstr("USING COVERING INDEX 售书记录_按日期 (日期>? AND 日期<?)"));
+    EXPECT_TRUE(book::accountExists(*file, "m1"));
 
     sql("INSERT INTO 售书记录 (图书编号, 数量, 会员卡号, 实际打折, 实收金额, 日期) VALUES "
         "('B1', 1, 'M1', 1, 1, '2020-6-1.'), ('B1', 2, 'M1', 1, 1, '2020-6-30.'), ('B1', 4, 'M1', 1, 1, '2020-60-1.'), "
@@ -80,40 +118,35 @@ TEST_F(CaseFoldingTest, IndexesServeLookupsByIdAndPrefixes)
             << pattern;
 }
 
-TEST_F(CaseFoldingTest, AnOldFileIsSortedAnewOnceAndStaysOpenToOtherPrograms)
+TEST_F(CaseFoldingTest, AFileSortedInAnOrderOfItsOwnIsSortedAnewOnceInSQLiteOrder)
 {
-    makeOld();
-    // SQLite's own NOCASE puts ÉB before éA, and ours after it.
-    ASSERT_EQ(asTheShell("INSERT INTO 会员表 (会员卡号, 姓名) VALUES ('ÉB', '甲'), ('éA', '乙'), ('ÖKONOM', '丙')"),
-        "ok");
+    ASSERT_EQ(asTheShell(filePath,
+                  "INSERT INTO 会员表 (会员卡号, 姓名) VALUES ('ÉB', '甲'), ('éA', '乙'), ('ÖKONOM', '丙')"),
+        "");
+    sortInOwnOrder();
+    ASSERT_NE(asTheShell(filePath, "PRAGMA integrity_check"), "ok");
 
-    db::Database reopened(path(), book::databaseFormat);
+    db::Database reopened(filePath, book::databaseFormat);
     EXPECT_EQ(reopened.text("PRAGMA user_version"), QString::number(book::databaseFormat.schemaVersion));
-    EXPECT_EQ(reopened.text("PRAGMA integrity_check"), "ok");
-    EXPECT_EQ(
-        reopened.texts("SELECT 会员卡号 FROM 会员表 WHERE 会员卡号 IN ('éb', 'ÉA', 'ökonom', 'm1') ORDER BY 1"),
-        QStringList({"M1", "éA", "ÉB", "ÖKONOM"}));
+    EXPECT_EQ(asTheShell(filePath, "PRAGMA integrity_check"), "ok");
+    const auto nameOf = [&](const QString& card) {
+        const db::Condition byCard = db::same("会员卡号", card);
+        return reopened.text("SELECT 姓名 FROM 会员表 WHERE " + byCard.sql, byCard.parameters).value_or("");
+    };
+    EXPECT_EQ(QStringList({nameOf("éb"), nameOf("ÉA"), nameOf("ökonom"), nameOf("m1")}),
+        QStringList({"甲", "乙", "丙", "李四"}));
 
     const QString schemaVersion = *reopened.text("PRAGMA schema_version");
-    EXPECT_EQ(db::Database(path(), book::databaseFormat).text("PRAGMA schema_version"), schemaVersion);
-
-    // What other programs mostly write, keys of ASCII and Chinese, sorts alike in both orders.
-    EXPECT_EQ(asTheShell("INSERT INTO 会员表 (会员卡号, 姓名) VALUES ('m2', '丁'), ('会员3', '戊')"), "ok");
-    EXPECT_EQ(reopened.text("PRAGMA integrity_check"), "ok");
-    EXPECT_EQ(reopened.texts("SELECT 姓名 FROM 会员表 WHERE 会员卡号 IN ('M2', '会员3') ORDER BY 1"),
-        QStringList({"丁", "戊"}));
+    EXPECT_EQ(db::Database(filePath, book::databaseFormat).text("PRAGMA schema_version"), schemaVersion);
 }
 
-TEST_F(CaseFoldingTest, AnOldFileWhoseKeysWouldClashOpensAsItIs)
+TEST_F(CaseFoldingTest, AFileOfTheFirstVersionIsOnlyMarked)
 {
-    makeOld();
-    ASSERT_EQ(asTheShell("INSERT INTO 会员表 (会员卡号, 姓名) VALUES ('ÉMILE', '甲'), ('émile', '乙')"), "ok");
-
-    db::Database reopened(path(), book::databaseFormat);
-    EXPECT_EQ(reopened.text("PRAGMA user_version"), QString::number(book::databaseFormat.caselessSince - 1));
-    EXPECT_EQ(reopened.texts("SELECT 姓名 FROM 会员表 WHERE 会员卡号 IN ('ÉMILE', 'émile') ORDER BY 1"),
-        QStringList({"乙", "甲"}));
-    EXPECT_EQ(reopened.text("PRAGMA integrity_check"), "ok");
+    ASSERT_EQ(asTheShell(filePath, "PRAGMA user_version = 1"), "");
+    const QString schemaVersion = *file->text("PRAGMA schema_version");
+    db::Database reopened(filePath, book::databaseFormat);
+    EXPECT_EQ(reopened.text("PRAGMA user_version"), QString::number(book::databaseFormat.schemaVersion));
+    EXPECT_EQ(reopened.text("PRAGMA schema_version"), schemaVersion);
 }
 
 } // namespace

@@ -35,7 +35,8 @@ TEST_F(DatabaseTest, ForeignFilesAreRefusedAndLeftAlone)
     }
 
     db::Database newer(book::Shop::databasePath(folder.path()),
-        {book::databaseFormat.applicationId, book::databaseFormat.schemaVersion + 1});
+        {book::databaseFormat.applicationId, book::databaseFormat.schemaVersion + 1,
+            book::databaseFormat.schemaVersion + 1});
     EXPECT_THROW(newer.connect(), db::Error);
 }
 

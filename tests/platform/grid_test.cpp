@@ -63,6 +63,7 @@ TEST_F(GridTest, DoesNotWaitForALockAndCatchesUpAfterwards)
 TEST_F(GridTest, TellsOfADamagedPageOnceForEachList)
 {
     // The page of the titles, which the rows need and their keys do not.
+    damagedOnPurpose = true;
     QFile bytes(book::Shop::databasePath(folder.path()));
     ASSERT_TRUE(bytes.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
     const qint64 pageSize = sql("PRAGMA page_size").toLongLong();

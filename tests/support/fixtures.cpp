@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <sqlite3.h>
 
 #include <sys/resource.h>
 
@@ -35,8 +36,24 @@ void limitFileSizes(unsigned long bytes)
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
 }
 
+QString asTheShell(const QString& path, const QString& statements)
+{
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(qUtf8Printable(path), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> shell(handle, sqlite3_close);
+    QStringList rows;
+    const auto collect = [](void* into, int, char** values, char**) {
+        static_cast<QStringList*>(into)->append(QString::fromUtf8(values[0] ? values[0] : ""));
+        return 0;
+    };
+    if (sqlite3_exec(handle, qUtf8Printable(statements), collect, &rows, nullptr) != SQLITE_OK)
+        return QString::fromUtf8(sqlite3_errmsg(handle));
+    return rows.join(';');
+}
+
 void ProgramTest::leaveHalfWritten(const QString& path, const QString& change)
 {
+    damagedOnPurpose = true;
     file->runScript("PRAGMA cache_size = 5; BEGIN; " + change);
     ASSERT_TRUE(QFile::copy(path, path + ".half"));
     ASSERT_TRUE(QFile::copy(path + "-journal", path + ".half-journal"));
@@ -96,12 +113,17 @@ void ProgramTest::TearDown()
     EXPECT_FALSE(messageIsOpen && !HasFailure()) << "unanswered: " << user.window().toStdString();
     unwindGui();
     actOnGui([this] { program.reset(); });
+    file.reset(); // and with it what a test left uncommitted
+    if (!damagedOnPurpose && QFile::exists(filePath)) {
+        EXPECT_EQ(asTheShell(filePath, "PRAGMA integrity_check"), "ok");
+    }
 }
 
 ShopTest::ShopTest()
 {
     setup::createShop(folder.path(), "admin");
-    file.emplace(book::Shop::databasePath(folder.path()), book::databaseFormat);
+    filePath = book::Shop::databasePath(folder.path());
+    file.emplace(filePath, book::databaseFormat);
     file->runScript(R"(
         INSERT INTO Admin SELECT column1, 用户密码, column2, 密码副本
         FROM Admin, (VALUES ('keeper', '仓库管理员'), ('seller', '售书员'), ('M1', '会员')) WHERE 用户ID = 'admin';
@@ -149,7 +171,8 @@ void ShopTest::logOff()
 LibraryTest::LibraryTest()
 {
     setup::createLibrary(folder.path(), "admin");
-    file.emplace(pavrel::Library::databasePath(folder.path()), pavrel::databaseFormat);
+    filePath = pavrel::Library::databasePath(folder.path());
+    file.emplace(filePath, pavrel::databaseFormat);
 }
 
 void LibraryTest::addStock()

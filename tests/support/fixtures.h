@@ -12,6 +12,10 @@ namespace test {
 /// Makes every write beyond this many bytes of a file fail, as on a full disk; RLIM_INFINITY lifts the limit.
 void limitFileSizes(unsigned long bytes);
 
+/// What the sqlite3 shell, which has SQLite's own NOCASE and LIKE and none of our functions, gets for these
+/// statements: the first column of each row, joined by ";", or the error.
+QString asTheShell(const QString& path, const QString& statements);
+
 /// A program folder with a real database, which the test reads and changes through a connection of its own.
 class ProgramTest : public testing::Test {
 protected:
@@ -29,11 +33,13 @@ protected:
     QString installTool(const QString& name);
     static void removeAllTools();
 
-    /// Fails the test if a message box is still open.
+    /// Fails the test if a message box is still open, or if the shell finds the file damaged.
     void TearDown() override;
 
     QTemporaryDir folder;
+    QString filePath; ///< of the database
     std::optional<db::Database> file;
+    bool damagedOnPurpose = false;
     User user;
     std::shared_ptr<void> program; ///< destroyed on the program's thread
 };
