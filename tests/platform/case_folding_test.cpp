@@ -2,6 +2,7 @@
 #include "book/data/categories.h"
 #include "pavrel/data/books.h"
 #include "platform/db/case_folding.h"
+#include "platform/ui/long_work.h"
 #include "setup/new_database.h"
 #include "tests/support/fixtures.h"
 
@@ -27,6 +28,19 @@ protected:
         const QString script =
             "REINDEX NOCASE; PRAGMA user_version = " + QString::number(book::databaseFormat.ownOrderVersion);
         ASSERT_EQ(sqlite3_exec(handle, qUtf8Printable(script), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+
+    /// What the program says of long work while the file opens.
+    static std::string saidWhileOpening(db::Database& file)
+    {
+        QStringList said;
+        db::setLongWork([&](const QString& what, const std::function<void()>& work) {
+            said.append(what);
+            work();
+        });
+        file.connect();
+        db::setLongWork(ui::runLongWork);
+        return said.join('\n').toStdString();
     }
 
     std::string plan(const db::Condition& condition, const QString& query)
@@ -127,6 +141,7 @@ TEST_F(CaseFoldingTest, AFileSortedInAnOrderOfItsOwnIsSortedAnewOnceInSQLiteOrde
     ASSERT_NE(asTheShell(filePath, "PRAGMA integrity_check"), "ok");
 
     db::Database reopened(filePath, book::databaseFormat);
+    EXPECT_THAT(saidWhileOpening(reopened), testing::StartsWith("正在整理数据库文件"));
     EXPECT_EQ(reopened.text("PRAGMA user_version"), QString::number(book::databaseFormat.schemaVersion));
     EXPECT_EQ(asTheShell(filePath, "PRAGMA integrity_check"), "ok");
     const auto nameOf = [&](const QString& card) {
@@ -145,6 +160,7 @@ TEST_F(CaseFoldingTest, AFileOfTheFirstVersionIsOnlyMarked)
     ASSERT_EQ(asTheShell(filePath, "PRAGMA user_version = 1"), "");
     const QString schemaVersion = *file->text("PRAGMA schema_version");
     db::Database reopened(filePath, book::databaseFormat);
+    EXPECT_EQ(saidWhileOpening(reopened), "");
     EXPECT_EQ(reopened.text("PRAGMA user_version"), QString::number(book::databaseFormat.schemaVersion));
     EXPECT_EQ(reopened.text("PRAGMA schema_version"), schemaVersion);
 }
