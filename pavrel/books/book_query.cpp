@@ -160,15 +160,21 @@ void frmbook_search::removeSelected()
     const db::Row row = MSHFlexGrid1.selectedRow();
     if (row.isEmpty())
         throw db::RowMissing();
-    const QString id = row.as<Book>().id;
-    if (isLent(library.db, id)
-        && !ask("此图书尚末归还，确认要删除吗\n\n确认 删除\n否   取消", "图书删除", ui::Icon::Information))
+    const auto shown = row.as<Book>();
+    const bool lent = isLent(library.db, shown.id);
+    if (lent && !ask("此图书尚末归还，确认要删除吗\n\n确认 删除\n否   取消", "图书删除", ui::Icon::Information))
         return;
     if (!ask("确认真的要删除该图书吗", "删除", ui::Icon::Critical))
         return;
     try {
-        removeBook(library.db, id);
+        storeShown([&] { removeBook(library.db, shown, lent); },
+            [this] {
+                MSHFlexGrid1.setFocus();
+                listAll();
+            });
         tell(plain("删除成功"));
+    } catch (const BookLent&) {
+        return removeSelected(); // the questions again, as they would have been asked of a book lent before
     } catch (const db::RowMissing&) {
         tell(plain("该图书不存在"));
     }

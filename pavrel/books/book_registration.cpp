@@ -118,23 +118,31 @@ std::optional<Book> frmbook_check::checkedBook()
 
 void frmbook_check::save()
 {
-    // The number shown may be missing after a failed lookup, or taken by now in another copy of the program.
-    if (!m_edited)
-        m_id.setText(nextBookId(m_library.db));
+    if (!m_edited && m_id.isEmpty()) // after a failed lookup
+        return renumber(nextBookId(m_library.db));
     const auto book = checkedBook();
     if (!book)
         return;
-    if (m_edited) {
-        try {
+    try {
+        if (m_edited) {
             storeShown([&] { updateBook(m_library.db, *m_edited, *book); }, [this] { showAgain(); });
-        } catch (const db::RowMissing&) {
-            return tell(plain("该图书不存在"));
+            return dismiss();
         }
-        return dismiss();
+        addBook(m_library.db, *book);
+    } catch (const NumberTaken& taken) {
+        return renumber(taken.next);
+    } catch (const db::RowMissing&) {
+        return tell(plain("该图书不存在"));
     }
-    addBook(m_library.db, *book);
     renew();
     tell(plain("添加成功"));
+}
+
+void frmbook_check::renumber(const QString& next)
+{
+    const QString shown = m_id.text();
+    m_id.setText(next);
+    tell(renumbered("图书编号", shown, next));
 }
 
 } // namespace pavrel

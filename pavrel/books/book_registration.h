@@ -20,6 +20,8 @@ private:
     void showBook(const Book& book);
     /// The book as the file holds it now, over what was typed.
     void showAgain();
+    /// Shows the number that the book will be stored under, and says so.
+    void renumber(const QString& next);
     /// The book as entered; nothing after a refusal.
     std::optional<Book> checkedBook();
     void save();

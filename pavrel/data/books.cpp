@@ -1,5 +1,6 @@
 #include "pavrel/data/books.h"
 
+#include "pavrel/data/loans.h"
 #include "platform/db/case_folding.h"
 #include "platform/db/dates.h"
 #include "platform/db/numbers.h"
@@ -47,6 +48,11 @@ db::Values valuesOf(const Book& book)
 }
 
 } // namespace
+
+BookLent::BookLent()
+    : Error("此图书尚末归还")
+{
+}
 
 std::optional<double> parsePrice(const QString& text)
 {
@@ -111,7 +117,11 @@ void rebuildCategoryTable(db::Database& db, const QStringList& categories)
 
 void addBook(db::Database& db, const Book& book)
 {
+    db::Transaction transaction(db);
+    if (QString next = nextBookId(db); next != book.id)
+        throw NumberTaken(std::move(next));
     db.run("INSERT INTO 图书信息 (" + bookColumns + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", valuesOf(book));
+    transaction.commit();
 }
 
 void updateBook(db::Database& db, const Book& shown, const Book& book)
@@ -123,9 +133,15 @@ void updateBook(db::Database& db, const Book& shown, const Book& book)
         valuesOf(book));
 }
 
-void removeBook(db::Database& db, const QString& id)
+void removeBook(db::Database& db, const Book& shown, bool askedAsLent)
 {
-    db.update("DELETE FROM 图书信息 WHERE BOOK_ID = ?", {id});
+    db::updateAsShown(db, shown,
+        [&] {
+            if (!askedAsLent && isLent(db, shown.id))
+                throw BookLent();
+            return findBook(db, shown.id);
+        },
+        "DELETE FROM 图书信息 WHERE BOOK_ID = ?", {shown.id});
 }
 
 } // namespace pavrel

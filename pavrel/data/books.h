@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pavrel/data/library.h"
 #include "platform/db/patterns.h"
 #include "platform/db/row_list.h"
 
@@ -19,6 +20,11 @@ struct Book {
     QString registered;
 
     bool operator==(const Book&) const = default;
+};
+
+/// The book has been lent by now.
+struct BookLent : db::Error {
+    BookLent();
 };
 
 enum class TextField { Id, Name, Category, Price, Author, Publisher };
@@ -46,10 +52,12 @@ QStringList bookCategories(db::Database& db);
 /// Brings the table BOOK_SORT up to date with them.
 void rebuildCategoryTable(db::Database& db, const QStringList& categories);
 
+/// Under the number shown, which must still be the next. Throws NumberTaken.
 void addBook(db::Database& db, const Book& book);
 /// Writes only over the book as shown. Throws db::RowMissing or db::RowChanged if that is gone.
 void updateBook(db::Database& db, const Book& shown, const Book& book);
-/// A loan of the book stays. Throws db::RowMissing if the book is gone.
-void removeBook(db::Database& db, const QString& id);
+/// Deletes the book as shown; a loan of it stays. Throws BookLent if it is lent and the clerk was not asked about
+/// that, and db::RowMissing or db::RowChanged if the book is gone or changed.
+void removeBook(db::Database& db, const Book& shown, bool askedAsLent);
 
 } // namespace pavrel

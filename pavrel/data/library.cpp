@@ -4,6 +4,12 @@
 
 namespace pavrel {
 
+NumberTaken::NumberTaken(QString next)
+    : Error("编号已被其他程序占用，现改为" + next)
+    , next(std::move(next))
+{
+}
+
 Library::Library(const QString& programFolder)
     : folder(programFolder)
     , db(databasePath(programFolder), databaseFormat)

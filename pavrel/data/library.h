@@ -11,6 +11,13 @@ inline constexpr int longestCredential = 10;
 /// The boxes for a reader's or a book's number take no more.
 inline constexpr int longestNumber = 10;
 
+/// Another copy of the program has taken the number shown for a new record since it was shown.
+struct NumberTaken : db::Error {
+    explicit NumberTaken(QString next);
+
+    QString next; ///< the number that the record would be stored under now
+};
+
 /// What the windows of one run share. It is made in main and passed by reference.
 struct Library {
     explicit Library(const QString& programFolder);

@@ -61,14 +61,15 @@ std::optional<LendRefusal> lend(db::Database& db, const QString& readerId, const
     return std::nullopt;
 }
 
-bool takeBack(db::Database& db, const QString& readerId, const QStringList& bookIds)
+QStringList takeBack(db::Database& db, const QString& readerId, const QStringList& bookIds)
 {
+    QStringList notLent;
     db::Transaction transaction(db);
     for (const QString& bookId : bookIds)
         if (db.run("DELETE FROM 借阅信息 WHERE USER_ID = ? AND BOOK_ID = ?", {readerId, bookId}) == 0)
-            return false;
+            notLent.append(bookId);
     transaction.commit();
-    return true;
+    return notLent;
 }
 
 } // namespace pavrel

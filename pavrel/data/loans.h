@@ -30,7 +30,7 @@ bool isLent(db::Database& db, const QString& bookId);
 
 /// Lends all of the books, or none and says why.
 std::optional<LendRefusal> lend(db::Database& db, const QString& readerId, const QStringList& bookIds);
-/// Takes all of the books back. False, with none taken back, if one is not a current loan of this reader.
-bool takeBack(db::Database& db, const QString& readerId, const QStringList& bookIds);
+/// Takes back those of the books that are current loans of this reader, and returns the others.
+QStringList takeBack(db::Database& db, const QString& readerId, const QStringList& bookIds);
 
 } // namespace pavrel

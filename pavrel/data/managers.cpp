@@ -11,6 +11,11 @@ const QString listedColumns = "MANAGER_ID, MANAGER_NAME, '******', MANAGER_USER,
 
 } // namespace
 
+ManagerExists::ManagerExists()
+    : Error("该管理员ID已存在")
+{
+}
+
 Manager Manager::from(const db::Row& row)
 {
     return {row.text(0), row.text(1), row.integer(3) != 0, row.integer(4) != 0, row.text(5)};
@@ -28,12 +33,6 @@ db::RowList listManagers(db::Database& db)
     return {db, {.source = "管理员", .key = {"MANAGER_ID"}, .order = "rowid", .columns = listedColumns}};
 }
 
-bool managerExists(db::Database& db, const QString& id)
-{
-    const db::Condition byId = db::same("MANAGER_ID", id);
-    return db.exists("SELECT 1 FROM 管理员 WHERE " + byId.sql, byId.parameters);
-}
-
 std::optional<Manager> findManager(db::Database& db, const QString& id)
 {
     const db::Condition byId = db::same("MANAGER_ID", id);
@@ -43,9 +42,15 @@ std::optional<Manager> findManager(db::Database& db, const QString& id)
 
 void addManager(db::Database& db, const Manager& manager, const QString& password)
 {
+    // In the write's transaction, so that no other copy can register the ID between the check and the write.
+    db::Transaction transaction(db);
+    const db::Condition byId = db::same("MANAGER_ID", manager.id);
+    if (db.exists("SELECT 1 FROM 管理员 WHERE " + byId.sql, byId.parameters))
+        throw ManagerExists();
     db.run("INSERT INTO 管理员 (" + managerColumns + ") VALUES (?, ?, ?, ?, ?, ?)",
         {manager.id, manager.name, db::hashPassword(password), qint64{manager.keepsReaders},
             qint64{manager.keepsBooks}, manager.photoPath});
+    transaction.commit();
 }
 
 void updateManager(
@@ -63,9 +68,10 @@ void setManagerPassword(db::Database& db, const QString& id, const QString& pass
     db.update("UPDATE 管理员 SET MANAGER_PASS = ? WHERE MANAGER_ID = ?", {db::hashPassword(password), id});
 }
 
-void removeManager(db::Database& db, const QString& id)
+void removeManager(db::Database& db, const Manager& shown)
 {
-    db.update("DELETE FROM 管理员 WHERE MANAGER_ID = ?", {id});
+    db::updateAsShown(db, shown, [&] { return findManager(db, shown.id); },
+        "DELETE FROM 管理员 WHERE MANAGER_ID = ?", {shown.id});
 }
 
 } // namespace pavrel

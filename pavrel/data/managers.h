@@ -4,6 +4,11 @@
 
 namespace pavrel {
 
+/// Another manager has the ID, written in any case, by now.
+struct ManagerExists : db::Error {
+    ManagerExists();
+};
+
 /// The manager who keeps the other managers.
 inline const QString administratorId = "admin";
 
@@ -23,17 +28,17 @@ struct Manager {
 std::optional<Manager> authenticate(db::Database& db, const QString& id, const QString& password);
 /// With a mask of fixed length in place of each password.
 db::RowList listManagers(db::Database& db);
-bool managerExists(db::Database& db, const QString& id);
 /// As the list shows it.
 std::optional<Manager> findManager(db::Database& db, const QString& id);
 
+/// Throws ManagerExists.
 void addManager(db::Database& db, const Manager& manager, const QString& password);
 /// Writes only over the manager as shown, and throws db::RowMissing or db::RowChanged if that is gone. The
 /// rights stay as they were registered. Without a new password the stored one stays too.
 void updateManager(
     db::Database& db, const Manager& shown, const Manager& manager, const std::optional<QString>& newPassword);
 void setManagerPassword(db::Database& db, const QString& id, const QString& password);
-/// Throws db::RowMissing if the manager is gone.
-void removeManager(db::Database& db, const QString& id);
+/// Deletes the manager as shown. Throws db::RowMissing or db::RowChanged if the manager is gone or changed.
+void removeManager(db::Database& db, const Manager& shown);
 
 } // namespace pavrel

@@ -18,6 +18,17 @@ db::Values valuesOf(const Reader& reader)
 
 } // namespace
 
+IdCardTaken::IdCardTaken()
+    : Error("身份证号是唯一的而它已存在")
+{
+}
+
+BooksOut::BooksOut(qsizetype count)
+    : Error("该读者尚有" + QString::number(count) + "本书未还，请归还后再注销")
+    , count(count)
+{
+}
+
 bool readsAsNumber(const QString& text)
 {
     // Wider than what a number box takes: a telephone may begin with "+".
@@ -71,7 +82,13 @@ bool idCardIsTaken(db::Database& db, const Reader& reader)
 
 void addReader(db::Database& db, const Reader& reader)
 {
+    db::Transaction transaction(db);
+    if (idCardIsTaken(db, reader))
+        throw IdCardTaken();
+    if (QString next = nextReaderId(db); next != reader.id)
+        throw NumberTaken(std::move(next));
     db.run("INSERT INTO 读者信息 (" + readerColumns + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?)", valuesOf(reader));
+    transaction.commit();
 }
 
 void updateReader(db::Database& db, const Reader& shown, const Reader& reader)
@@ -83,13 +100,15 @@ void updateReader(db::Database& db, const Reader& shown, const Reader& reader)
         valuesOf(reader));
 }
 
-void removeReader(db::Database& db, const QString& id)
+void removeReader(db::Database& db, const Reader& shown)
 {
-    db::Transaction transaction(db);
-    if (!loansOf(db, id).empty())
-        throw db::Error("该读者尚有图书未还，请归还后再注销");
-    db.update("DELETE FROM 读者信息 WHERE USER_ID = ?", {id});
-    transaction.commit();
+    db::updateAsShown(db, shown,
+        [&] {
+            if (const auto loans = loansOf(db, shown.id); !loans.empty())
+                throw BooksOut(std::ssize(loans));
+            return findReader(db, shown.id);
+        },
+        "DELETE FROM 读者信息 WHERE USER_ID = ?", {shown.id});
 }
 
 } // namespace pavrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pavrel/data/library.h"
 #include "platform/db/patterns.h"
 #include "platform/db/row_list.h"
 
@@ -16,6 +17,18 @@ struct Reader {
     QString registered;
 
     bool operator==(const Reader&) const = default;
+};
+
+/// Another reader has the ID-card number by now.
+struct IdCardTaken : db::Error {
+    IdCardTaken();
+};
+
+/// The reader has borrowed books by now.
+struct BooksOut : db::Error {
+    explicit BooksOut(qsizetype count);
+
+    qsizetype count;
 };
 
 /// The longest name or address that searchReaders can look for, between two wildcards.
@@ -43,10 +56,12 @@ db::RowList searchReaders(db::Database& db, const ReaderCriteria& criteria);
 /// Whether another reader has this reader's ID-card number.
 bool idCardIsTaken(db::Database& db, const Reader& reader);
 
+/// Under the number shown, which must still be the next. Throws IdCardTaken, or NumberTaken.
 void addReader(db::Database& db, const Reader& reader);
 /// Writes only over the reader as shown. Throws db::RowMissing or db::RowChanged if that is gone.
 void updateReader(db::Database& db, const Reader& shown, const Reader& reader);
-/// Throws if the reader has a book out, and db::RowMissing if the reader is gone.
-void removeReader(db::Database& db, const QString& id);
+/// Deletes the reader as shown. Throws BooksOut if the reader has a book out, and db::RowMissing or
+/// db::RowChanged if the reader is gone or changed.
+void removeReader(db::Database& db, const Reader& shown);
 
 } // namespace pavrel

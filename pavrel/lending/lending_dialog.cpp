@@ -189,17 +189,23 @@ void frmbook_borrow::returnTicked()
             areThisReaders = areThisReaders && loan->readerId == m_returnReader.text();
         }
     }
-    if (!areThisReaders || !takeBack(m_library.db, m_returnReader.text(), bookIds))
+    if (!areThisReaders)
         return lookUpReader();
+    const QStringList notLent = takeBack(m_library.db, m_returnReader.text(), bookIds);
 
+    QStringList returnedBefore;
     for (LoanSlot& slot : m_slots) {
-        if (slot.tickedLoan()) {
+        if (const auto loan = slot.tickedLoan()) {
+            if (notLent.contains(loan->bookId))
+                returnedBefore.append(captionOf(*loan));
             slot.clear();
             slot.showToday();
             showNote({});
         }
     }
     Cmdjieyue.setEnabled(true);
+    if (!returnedBefore.isEmpty())
+        tell(plain("以下图书在此之前已经归还：\n" + returnedBefore.join('\n')));
 }
 
 void frmbook_borrow::listLoans()

@@ -16,13 +16,13 @@ void setRed(QWidget& box, bool red)
     ui::setColor(box, QPalette::Text, red ? Qt::red : QPalette().color(QPalette::Text));
 }
 
-/// The loan of a deleted book shows under its number.
+} // namespace
+
+// The loan of a deleted book shows under its number.
 QString captionOf(const Loan& loan)
 {
     return loan.title.isEmpty() ? loan.bookId : loan.title;
 }
-
-} // namespace
 
 LoanSlot::LoanSlot(int position)
     : lendBox(member("txt_bookid", position), longestNumber)

@@ -7,6 +7,9 @@
 
 namespace pavrel {
 
+/// How a slot names a loan.
+QString captionOf(const Loan& loan);
+
 /// One of a reader's three loan positions, with its controls on the lend tab and on the return tab.
 class LoanSlot {
 public:

@@ -51,7 +51,7 @@ void frmmanager_list::removeSelected()
     if (!confirm("确定要删除" + m_selected.id + "吗?", "删除管理员", ui::Icon::Critical))
         return;
     try {
-        removeManager(m_library.db, m_selected.id);
+        storeShown([this] { removeManager(m_library.db, m_selected); }, [this] { reload(); });
         warn("删除成功", {});
     } catch (const db::RowMissing& missing) {
         tell(critical(missing.description()));

@@ -92,12 +92,15 @@ void Frmmanager_regedit::save()
     const Manager manager{
         Txt_Mid.text(), Txt_Mname.text(), Chk_Muser.isChecked(), Chk_Mbook.isChecked(), image_Mphoto.chosenPath};
     const auto newPassword = m_keepsPassword ? std::nullopt : std::optional(m_password.text());
-    if (m_edited)
-        storeShown([&] { updateManager(m_library.db, *m_edited, manager, newPassword); }, [this] { showAgain(); });
-    else if (managerExists(m_library.db, manager.id))
+    try {
+        if (m_edited)
+            storeShown(
+                [&] { updateManager(m_library.db, *m_edited, manager, newPassword); }, [this] { showAgain(); });
+        else
+            addManager(m_library.db, manager, m_password.text());
+    } catch (const ManagerExists&) {
         return refuse(Txt_Mid, plain("该管理员ID已存在，请重新输入"));
-    else
-        addManager(m_library.db, manager, m_password.text());
+    }
     tell(plain("添加成功"));
     close();
 }

@@ -9,6 +9,11 @@ namespace {
 
 const QString photoMissing = "加载相片出错,请检查路径";
 
+QString booksOut(qsizetype count)
+{
+    return "该读者尚有" + QString::number(count) + "本书未还，请归还后再注销";
+}
+
 } // namespace
 
 frmuser_search::frmuser_search(Library& library)
@@ -93,16 +98,18 @@ void frmuser_search::editSelected()
 
 void frmuser_search::removeSelected()
 {
-    const QString id = MSHFlexGrid1.selectedRow().as<Reader>().id;
-    if (id.isEmpty())
+    const auto shown = MSHFlexGrid1.selectedRow().as<Reader>();
+    if (shown.id.isEmpty())
         return tell(plain("请选择要删除的信息"));
-    if (const auto loans = loansOf(library.db, id); !loans.empty())
-        return warn("该读者尚有" + QString::number(loans.size()) + "本书未还，请归还后再注销", "读者注销");
-    if (!confirm("确认要删除读者编号为" + id + "的信息吗?", "删除", ui::Icon::Critical))
+    if (const auto loans = loansOf(library.db, shown.id); !loans.empty())
+        return warn(booksOut(std::ssize(loans)), "读者注销");
+    if (!confirm("确认要删除读者编号为" + shown.id + "的信息吗?", "删除", ui::Icon::Critical))
         return;
     try {
-        removeReader(library.db, id);
+        storeShown([&] { removeReader(library.db, shown); }, [this] { search(); });
         tell(plain("删除成功"));
+    } catch (const BooksOut& out) {
+        return warn(booksOut(out.count), "读者注销");
     } catch (const db::RowMissing&) {
         tell(plain("该读者不存在"));
     }

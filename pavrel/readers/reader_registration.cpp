@@ -96,9 +96,8 @@ Reader frmuser_check::entered() const
 
 void frmuser_check::save()
 {
-    // The number shown may be missing after a failed lookup, or taken by now in another copy of the program.
-    if (!m_edited)
-        m_id.setText(nextReaderId(m_library.db));
+    if (!m_edited && m_id.isEmpty()) // after a failed lookup
+        return renumber(nextReaderId(m_library.db));
     const ui::Rules rules{
         required(m_id, "请输入读者编号"),
         required(m_name, "请输入读者姓名"),
@@ -115,20 +114,31 @@ void frmuser_check::save()
         return refuseText(m_phone, plain("请输入正确的电话号码"));
     if (!Image1.holdsPhoto())
         return tell(plain("请添加读者相片"));
-    if (idCardIsTaken(m_library.db, reader))
-        return refuseText(m_idCard, critical("身份证号是唯一的而它已存在"));
 
-    if (m_edited) {
-        try {
+    try {
+        if (m_edited) {
+            if (idCardIsTaken(m_library.db, reader))
+                throw IdCardTaken();
             storeShown([&] { updateReader(m_library.db, *m_edited, reader); }, [this] { showAgain(); });
-        } catch (const db::RowMissing&) {
-            return tell(plain("该读者不存在"));
+            return dismiss();
         }
-        return dismiss();
+        addReader(m_library.db, reader);
+    } catch (const IdCardTaken&) {
+        return refuseText(m_idCard, critical("身份证号是唯一的而它已存在"));
+    } catch (const NumberTaken& taken) {
+        return renumber(taken.next);
+    } catch (const db::RowMissing&) {
+        return tell(plain("该读者不存在"));
     }
-    addReader(m_library.db, reader);
     renew();
     tell(plain("添加成功"));
+}
+
+void frmuser_check::renumber(const QString& next)
+{
+    const QString shown = m_id.text();
+    m_id.setText(next);
+    tell(renumbered("读者编号", shown, next));
 }
 
 } // namespace pavrel

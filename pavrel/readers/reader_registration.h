@@ -23,6 +23,8 @@ private:
     void showReader(const Reader& reader);
     /// The reader as the file holds it now, over what was typed.
     void showAgain();
+    /// Shows the number that the reader will be stored under, and says so.
+    void renumber(const QString& next);
     Reader entered() const;
     void save();
 

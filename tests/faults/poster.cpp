@@ -31,7 +31,7 @@ void sell(db::Database& shop, const QString& quantity)
         sell(shop, "2");
         book::postReturn(shop, {"S1", "B1", "12", "1", "12", "破损", "无"});
         report('r');
-        if (pavrel::takeBack(library, "1", books))
+        if (pavrel::takeBack(library, "1", books).isEmpty())
             report('b');
         else if (!pavrel::lend(library, "1", books))
             report('l');

@@ -186,6 +186,50 @@ TEST_F(BooksTest, ABookThatAnotherCopyChangedOrDeletedIsNotWrittenOver)
     user.agrees("确认真的要删除该图书吗", "删除", Icon::Critical);
     user.seesPlain("该图书不存在");
     EXPECT_EQ(listed(), "2|3|5");
+
+    user.clickRow("MSHFlexGrid1", 0);
+    user.click("Cmd_Book_del");
+    sql("UPDATE 图书信息 SET BOOK_NAME = '石头记' WHERE BOOK_ID = '2'");
+    user.agrees("确认真的要删除该图书吗", "删除", Icon::Critical);
+    user.sees("该记录在显示之后已被其他程序修改，本次修改没有保存。\n现在显示的是它当前的内容，请核对后再修改。",
+        "Pavrel", Icon::Critical);
+    EXPECT_EQ(user.column("MSHFlexGrid1", "图书名称"), "石头记|一部书名长过十个字的小说史|代数");
+}
+
+TEST_F(BooksTest, ABookLentMeanwhileIsDeletedOnlyAfterTheLentQuestion)
+{
+    user.choose("booksearch");
+    user.clickRow("MSHFlexGrid1", 2);
+    user.click("Cmd_Book_del");
+    sql("INSERT INTO 借阅信息 VALUES ('1', '3', '2020-02-02')");
+    user.agrees("确认真的要删除该图书吗", "删除", Icon::Critical);
+    user.declines("此图书尚末归还，确认要删除吗\n\n确认 删除\n否   取消", "图书删除", Icon::Information);
+    EXPECT_EQ(listed(), "1|2|3|4|5");
+
+    user.clickRow("MSHFlexGrid1", 2);
+    user.click("Cmd_Book_del");
+    sql("DELETE FROM 借阅信息");
+    user.agrees("此图书尚末归还，确认要删除吗\n\n确认 删除\n否   取消", "图书删除", Icon::Information);
+    user.agrees("确认真的要删除该图书吗", "删除", Icon::Critical);
+    user.seesPlain("删除成功");
+    EXPECT_EQ(listed(), "1|2|4|5");
+}
+
+TEST_F(BooksTest, ANumberTakenMeanwhileIsReplacedBeforeTheBookIsStored)
+{
+    user.choose("bookregedit");
+    EXPECT_EQ(user.text("txt_book(0)"), "6");
+    sql("INSERT INTO 图书信息 (BOOK_ID, BOOK_NAME) VALUES ('6', '别人的书')");
+    user.fill({{"txt_book(1)", "诗经"}, {"txt_book(2)", "诗"}, {"txt_book(4)", "12"}, {"txt_book(5)", "佚名"},
+        {"txt_book(6)", "古籍社"}});
+    user.press("Return");
+    user.seesPlain("图书编号6已被其他程序占用，现改为7，请核对后再确认");
+    EXPECT_EQ(user.texts({"txt_book(0)", "txt_book(1)"}), "7|诗经");
+    EXPECT_EQ(sql("SELECT BOOK_ID, BOOK_NAME FROM 图书信息 WHERE BOOK_ID > '5'"), "6|别人的书");
+    user.press("Return");
+    user.seesPlain("添加成功");
+    EXPECT_EQ(sql("SELECT BOOK_ID FROM 图书信息 WHERE BOOK_NAME = '诗经'"), "7");
+    EXPECT_EQ(user.text("txt_book(0)"), "8");
 }
 
 TEST_F(BooksTest, TheCurrentListingIsPreviewedAndPrintedToAFile)

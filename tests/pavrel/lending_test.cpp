@@ -83,16 +83,26 @@ TEST_F(LendingTest, OneFaultLendsNothing)
     EXPECT_EQ(loans(), "2|5");
 }
 
-TEST_F(LendingTest, SlotsThatAreNoLongerThisReadersLoansReturnNothing)
+TEST_F(LendingTest, AReturnNamesTheBooksReturnedMeanwhileAndReturnsTheRest)
 {
-    sql("INSERT INTO 借阅信息 VALUES ('1', '1', '2020-02-02'), ('1', '4', '2020-02-02'), ('2', '2', '2020-02-02')");
+    sql("INSERT INTO 借阅信息 VALUES ('1', '1', '2020-02-02'), ('1', '4', '2020-02-02'), ('1', '5', '2020-02-02'),"
+        " ('2', '2', '2020-02-02')");
     user.clickTab("SSTab1", 1);
     user.fill("txt_userid(1)", "1");
     user.press("Return");
-    sql("DELETE FROM 借阅信息 WHERE BOOK_ID = '4'");
+    sql("DELETE FROM 借阅信息 WHERE BOOK_ID IN ('4', '5')");
     user.click("Cmdguihuan");
-    EXPECT_EQ(returnBoxes(), "红楼梦||");
+    user.seesPlain("以下图书在此之前已经归还：\n几何\n代数");
+    EXPECT_EQ(loans(), "2|2");
+    EXPECT_EQ(returnBoxes(), "||");
+}
 
+TEST_F(LendingTest, SlotsThatAreNoLongerThisReadersLoansReturnNothing)
+{
+    sql("INSERT INTO 借阅信息 VALUES ('1', '1', '2020-02-02'), ('2', '2', '2020-02-02')");
+    user.clickTab("SSTab1", 1);
+    user.fill("txt_userid(1)", "1");
+    user.press("Return");
     user.fill("txt_userid(1)", "2");
     user.click("Cmdguihuan");
     EXPECT_EQ(loans(), "1|1;2|2");

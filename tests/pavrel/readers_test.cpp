@@ -63,6 +63,23 @@ TEST_F(ReadersTest, AReaderNeedsARealPhotoWhichIsNotPassedOnToTheNext)
     user.seesPlain("请添加读者相片");
 }
 
+TEST_F(ReadersTest, ANumberTakenMeanwhileIsReplacedBeforeTheReaderIsStored)
+{
+    user.choose("userregedit");
+    EXPECT_EQ(user.text("txt_user(0)"), "3");
+    sql("INSERT INTO 读者信息 (USER_ID, USER_NAME) VALUES ('3', '别人')");
+    user.type("王五\t\t110101900101123\t135\t南街");
+    choosePhoto("Image1", makePhoto("new.bmp"));
+    user.press("Return");
+    user.seesPlain("读者编号3已被其他程序占用，现改为4，请核对后再确认");
+    EXPECT_EQ(user.texts({"txt_user(0)", "txt_user(1)"}), "4|王五");
+    EXPECT_EQ(sql("SELECT USER_ID, USER_NAME FROM 读者信息 WHERE USER_ID > '2'"), "3|别人");
+    user.press("Return");
+    user.seesPlain("添加成功");
+    EXPECT_EQ(sql("SELECT USER_ID FROM 读者信息 WHERE USER_NAME = '王五'"), "4");
+    EXPECT_EQ(user.text("txt_user(0)"), "5");
+}
+
 TEST_F(ReadersTest, APhonesFullSizePhotoIsOfferedAndShown)
 {
     QImage photo(8'000, 6'000, QImage::Format_RGB888);
@@ -163,6 +180,22 @@ TEST_F(ReadersTest, AReaderThatAnotherCopyChangedOrDeletedIsNotWrittenOver)
     user.seesPlain("该读者不存在");
     user.press("Alt+E");
 
+    user.clickRow("MSHFlexGrid1", 0);
+    user.press("Alt+D");
+    sql("UPDATE 读者信息 SET USER_TEL = '888' WHERE USER_ID = '2'");
+    user.agrees("确认要删除读者编号为2的信息吗?", "删除", Icon::Critical);
+    user.sees("该记录在显示之后已被其他程序修改，本次修改没有保存。\n现在显示的是它当前的内容，请核对后再修改。",
+        "Pavrel", Icon::Critical);
+    EXPECT_EQ(user.column("MSHFlexGrid1", "电话"), "888");
+
+    user.clickRow("MSHFlexGrid1", 0);
+    user.press("Alt+D");
+    sql("INSERT INTO 借阅信息 VALUES ('2', '3', '2020-02-02')");
+    user.agrees("确认要删除读者编号为2的信息吗?", "删除", Icon::Critical);
+    user.sees("该读者尚有1本书未还，请归还后再注销", "读者注销");
+    EXPECT_EQ(sql("SELECT USER_ID FROM 读者信息"), "2");
+
+    sql("DELETE FROM 借阅信息");
     user.clickRow("MSHFlexGrid1", 0);
     user.press("Alt+D");
     sql("DELETE FROM 读者信息");

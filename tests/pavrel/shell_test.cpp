@@ -141,6 +141,26 @@ TEST_F(LibraryShellTest, AManagerThatAnotherCopyChangedOrDeletedIsNotWrittenOver
     user.agrees("确定要删除bob吗?", "删除管理员", Icon::Critical);
     user.sees("数据库中找不到所需的记录，它可能已被删除。", "Pavrel", Icon::Critical);
     EXPECT_EQ(user.column("MSHFlexGrid1", "管理员名"), "管理员|艾丽");
+
+    user.clickRow("MSHFlexGrid1", 1);
+    user.press("Alt+D");
+    sql("UPDATE 管理员 SET MANAGER_PHOTO = 'x.bmp' WHERE MANAGER_ID = 'alice'");
+    user.agrees("确定要删除alice吗?", "删除管理员", Icon::Critical);
+    user.sees("该记录在显示之后已被其他程序修改，本次修改没有保存。\n现在显示的是它当前的内容，请核对后再修改。",
+        "Pavrel", Icon::Critical);
+    EXPECT_EQ(user.column("MSHFlexGrid1", "相片位置"), "|x.bmp");
+}
+
+TEST_F(LibraryShellTest, AManagerIdThatAnotherCopyRegisteredAtTheSameMomentIsRefused)
+{
+    signIn();
+    user.choose("mnu_manager_reg");
+    user.type("carol\t卡萝\tpw\tpw");
+    sql("INSERT INTO 管理员 VALUES ('Carol', '别人', 'x', 0, 0, '')"); // by another copy, after the ID was checked
+    user.press("Return");
+    user.seesPlain("该管理员ID已存在，请重新输入");
+    EXPECT_EQ(user.focus(), "Txt_Mid");
+    EXPECT_EQ(sql("SELECT MANAGER_ID, MANAGER_NAME FROM 管理员 WHERE MANAGER_ID = 'carol'"), "Carol|别人");
 }
 
 TEST_F(LibraryShellTest, EditingAManagerKeepsAnUntouchedPassword)
