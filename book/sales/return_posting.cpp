@@ -61,7 +61,8 @@ bool FrmTHGYS::isComplete()
         valid(TxtShuLiang, db::isShortCount, "图书数量填写错误!"),
     };
     const ui::Rules rest{
-        {&TxtShuLiang, [this] { return !TxtJinJia.isEmpty(); }, "图书进价信息丢失，无法完成退货操作！"},
+        meets(
+            TxtShuLiang, [this] { return !TxtJinJia.isEmpty(); }, "图书进价信息丢失，无法完成退货操作！"),
         required(TxtJinE, "请填写退货金额."),
         valid(TxtJinE, db::isMoney, "退货金额填写错误!"),
         required(TxtYuanYin, "请填写退货原因."),

@@ -60,8 +60,8 @@ bool FrmSell::isComplete()
         required(TxtShuLiang, "请输入交易的数量!"),
         valid(TxtShuLiang, db::isCount, "图书数量填写错误!"),
     };
-    const ui::Rules stock{
-        {&TxtShuLiang, [this] { return stockSuffices(); }, "该类图书库存量不足,请与仓库管理员联系!"}};
+    const ui::Rules stock{meets(
+        TxtShuLiang, [this] { return stockSuffices(); }, "该类图书库存量不足,请与仓库管理员联系!")};
     const ui::Rules factor{
         required(TxtZheKou, "请输入交易的实际折扣率!"),
         valid(TxtZheKou, isFactor, "实际折扣率填写错误!请在 0 与 1 之间选择."),

@@ -93,10 +93,12 @@ void Form::storeShown(const Handler& store, const Handler& showAgain)
 
 bool Form::check(const QString& title, const Rules& rules, Icon icon)
 {
-    const auto failed = std::find_if(rules.begin(), rules.end(), [](const Rule& rule) { return !rule.passes(); });
-    if (failed != rules.end())
-        refuse(*failed->field, {failed->refusal, title, icon});
-    return failed == rules.end();
+    for (const Rule& rule : rules)
+        if (const QString refusal = rule.refusal(); !refusal.isEmpty()) {
+            refuse(*rule.field, {refusal, title, icon});
+            return false;
+        }
+    return true;
 }
 
 void Form::refuse(Field& field, const Message& message)

@@ -1,5 +1,7 @@
 #include "platform/ui/key_filter.h"
 
+#include "platform/ui/line_edit.h"
+
 #include <QKeyEvent>
 
 namespace ui {
@@ -28,6 +30,7 @@ KeyFilter::KeyFilter(QLineEdit& box, KeySet keys, Handler onWrongKey)
 {
     box.installEventFilter(this);
     box.setValidator(this);
+    OneLine::takeOnly(box, [this](QChar character) { return couldType(character); });
 }
 
 QValidator::State KeyFilter::validate(QString& text, int& cursor) const

@@ -1,9 +1,15 @@
 #include "platform/ui/line_edit.h"
 
 #include "platform/ui/ids.h"
+#include "platform/ui/messages.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 
 namespace ui {
 namespace {
@@ -14,6 +20,12 @@ QString onOneLine(const QString& text)
     // No key types the others, and a stored U+0000 would end the text for the database's own functions.
     static const QRegularExpression controls(R"([\x{0}-\x{1f}\x{7f}])");
     return text.split(breaks, Qt::SkipEmptyParts).join(' ').remove(controls);
+}
+
+/// Spaces, tabs, line breaks and ideographic spaces at the ends of a text that arrives whole are no part of it.
+QString arrivingForm(const QString& text)
+{
+    return onOneLine(text).trimmed();
 }
 
 } // namespace
@@ -29,11 +41,18 @@ void OneLine::holdIds(QLineEdit& box)
         guard->m_holdsIds = true;
 }
 
+void OneLine::takeOnly(QLineEdit& box, std::function<bool(QChar)> couldArrive)
+{
+    if (auto* guard = box.findChild<OneLine*>())
+        guard->m_couldArrive = std::move(couldArrive);
+}
+
 OneLine::OneLine(QLineEdit& box, State verdict)
     : QValidator(&box)
     , m_box(box)
     , m_verdict(verdict)
 {
+    box.installEventFilter(this);
 }
 
 QValidator::State OneLine::validate(QString& text, int& cursor) const
@@ -49,6 +68,148 @@ QValidator::State OneLine::validate(QString& text, int& cursor) const
         text = asciiForm(text);
     cursor = static_cast<int>(std::max<qsizetype>(0, text.size() - afterCursor));
     return m_verdict;
+}
+
+bool OneLine::eventFilter(QObject* /*watched*/, QEvent* event)
+{
+    if (m_passing || m_box.isReadOnly())
+        return false;
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
+            return false;
+        receive(clipboard.text());
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton || !clipboard.supportsSelection())
+            return false;
+        m_box.deselect();
+        receive(clipboard.text(QClipboard::Selection));
+        return true;
+    case QEvent::ContextMenu:
+        showContextMenu(*static_cast<QContextMenuEvent*>(event));
+        return true;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        if (!static_cast<QDragMoveEvent*>(event)->mimeData()->hasText())
+            return false;
+        hover(*static_cast<QDragMoveEvent*>(event));
+        return true;
+    case QEvent::Drop:
+        if (!static_cast<QDropEvent*>(event)->mimeData()->hasText())
+            return false;
+        drop(*static_cast<QDropEvent*>(event));
+        return true;
+    case QEvent::InputMethod:
+        if (static_cast<QInputMethodEvent*>(event)->commitString().isEmpty())
+            return false;
+        commit(*static_cast<QInputMethodEvent*>(event));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void OneLine::receive(const QString& text)
+{
+    const QString arriving = arrivingForm(text);
+    if (arriving.isEmpty())
+        return;
+    if (!fits(arriving, m_box.selectedText().size()))
+        return refuseLength();
+    m_box.insert(arriving);
+}
+
+bool OneLine::fits(const QString& arriving, qsizetype replaced) const
+{
+    return m_box.text().size() - replaced + arriving.size() <= m_box.maxLength();
+}
+
+bool OneLine::takes(const QString& arriving) const
+{
+    return !arriving.isEmpty() && fits(arriving, 0)
+        && (!m_couldArrive || std::all_of(arriving.begin(), arriving.end(), m_couldArrive));
+}
+
+// The source of a drag goes by the last answer to its hover. A copy keeps the source's text where the box refuses
+// it, and still lets the drop come, to be refused in words.
+void OneLine::hover(QDragMoveEvent& event)
+{
+    if (takes(arrivingForm(event.mimeData()->text())))
+        return pass(event);
+    if (!event.possibleActions().testFlag(Qt::CopyAction))
+        return event.ignore();
+    const QPoint position = event.position().toPoint();
+    std::unique_ptr<QDragMoveEvent> copy;
+    if (event.type() == QEvent::DragEnter)
+        copy = std::make_unique<QDragEnterEvent>(
+            position, Qt::CopyAction, event.mimeData(), event.buttons(), event.modifiers());
+    else
+        copy = std::make_unique<QDragMoveEvent>(
+            position, Qt::CopyAction, event.mimeData(), event.buttons(), event.modifiers());
+    pass(*copy);
+    event.setDropAction(Qt::CopyAction);
+    event.setAccepted(copy->isAccepted());
+}
+
+// QLineEdit answers a drop as taken before its rules have judged the text, and the source would delete it. An
+// answer that the drop was not taken keeps the source's text, whatever the hover said.
+void OneLine::drop(QDropEvent& event)
+{
+    QMimeData arriving;
+    arriving.setText(arrivingForm(event.mimeData()->text()));
+    if (arriving.text().isEmpty())
+        return event.ignore();
+    if (!fits(arriving.text(), 0)) {
+        refuseLength();
+        return event.ignore();
+    }
+    QDropEvent whole(event.position(), event.possibleActions(), &arriving, event.buttons(), event.modifiers());
+    whole.setDropAction(event.dropAction());
+    const QString before = m_box.text();
+    pass(whole);
+    if (m_box.text() == before)
+        return event.ignore();
+    event.setDropAction(whole.dropAction());
+    event.accept();
+}
+
+void OneLine::commit(QInputMethodEvent& event)
+{
+    const QString arriving = arrivingForm(event.commitString());
+    const bool fit = fits(arriving, m_box.selectedText().size() + event.replacementLength());
+    QInputMethodEvent whole(event.preeditString(), event.attributes());
+    if (fit)
+        whole.setCommitString(arriving, event.replacementStart(), event.replacementLength());
+    pass(whole);
+    event.setAccepted(whole.isAccepted());
+    if (!fit)
+        refuseLength();
+}
+
+// Qt's own menu, whose paste goes through the same rule as the others. Qt connects it by the slot's name.
+void OneLine::showContextMenu(const QContextMenuEvent& event)
+{
+    QMenu* menu = m_box.createStandardContextMenu();
+    for (QAction* action : menu->actions())
+        if (disconnect(action, SIGNAL(triggered()), &m_box, SLOT(paste())))
+            connect(action, &QAction::triggered, this, [this] { receive(QGuiApplication::clipboard()->text()); });
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event.globalPos());
+}
+
+void OneLine::refuseLength()
+{
+    QMetaObject::invokeMethod(
+        this, [this] { showMessage(&m_box, {QString("这一栏最多只能填写%1个字符！").arg(m_box.maxLength())}); },
+        Qt::QueuedConnection);
+}
+
+void OneLine::pass(QEvent& event)
+{
+    const QScopedValueRollback passing(m_passing, true);
+    QCoreApplication::sendEvent(&m_box, &event);
 }
 
 void switchInputMethodOff(QWidget& box)
@@ -79,15 +240,6 @@ void LineEdit::keyPressEvent(QKeyEvent* event)
         redo();
     else
         QLineEdit::keyPressEvent(event);
-}
-
-// QLineEdit answers a drop as taken before its rules have judged the text, and the source would delete it.
-void LineEdit::dropEvent(QDropEvent* event)
-{
-    const QString before = text();
-    QLineEdit::dropEvent(event);
-    if (text() == before)
-        event->setDropAction(Qt::CopyAction);
 }
 
 void LineEdit::mousePressEvent(QMouseEvent* event)

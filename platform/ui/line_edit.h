@@ -3,11 +3,18 @@
 #include <QLineEdit>
 #include <QValidator>
 
+#include <functional>
+
 namespace ui {
 
 /// Keeps what is typed, pasted or dropped into a box on one line: breaks at the ends go, one inside becomes a
 /// blank, and the other control characters go. A text that the program puts there stays as it is, since it may be a
 /// stored key.
+///
+/// A text that arrives whole, by a paste, a drop or an input method, first loses the blanks at its ends, as a sheet
+/// or a web page gives them. Where it would then make the box's text longer than the box holds, it is refused whole
+/// with a word that gives the length, and the box keeps what it held. A drop that the box does not take is answered
+/// so that its source, in this program or another, keeps its text.
 class OneLine : public QValidator {
     Q_OBJECT
 
@@ -16,15 +23,37 @@ public:
     static void guard(QLineEdit& box, State verdict = Acceptable);
     /// From now on the guarded box takes full-width forms as their ASCII forms, as an ID is stored.
     static void holdIds(QLineEdit& box);
+    /// From now on a drag over the guarded box is told that the box refuses a text with a character that
+    /// `couldArrive` denies. The box's validator still makes the refusal when the text is dropped.
+    static void takeOnly(QLineEdit& box, std::function<bool(QChar)> couldArrive);
 
     State validate(QString& text, int& cursor) const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     OneLine(QLineEdit& box, State verdict);
 
+    /// Inserts a pasted text as the box takes it.
+    void receive(const QString& text);
+    /// Whether the box would take the text in place of `replaced` characters, before any validator has judged it.
+    bool fits(const QString& arriving, qsizetype replaced) const;
+    bool takes(const QString& arriving) const;
+    void hover(QDragMoveEvent& event);
+    void drop(QDropEvent& event);
+    void commit(QInputMethodEvent& event);
+    void showContextMenu(const QContextMenuEvent& event);
+    /// After the event that brought the text, since the message would let other events in before it has finished.
+    void refuseLength();
+    /// Sends an event to the box past this filter.
+    void pass(QEvent& event);
+
     QLineEdit& m_box;
     State m_verdict;
     bool m_holdsIds = false;
+    std::function<bool(QChar)> m_couldArrive;
+    bool m_passing = false;
 };
 
 /// Keeps the input method out of a box for numbers, where a Chinese one would turn "." into "。".
@@ -45,7 +74,6 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -8,25 +8,32 @@ namespace ui {
 
 struct Rule {
     Field* field;
-    std::function<bool()> passes;
-    QString refusal;
+    std::function<QString()> refusal; ///< empty where the box passes
 };
 using Rules = QList<Rule>;
 
+/// A condition that the window states for the box.
+inline Rule meets(Field& field, std::function<bool()> condition, const QString& refusal)
+{
+    return {&field, [condition = std::move(condition), refusal] { return condition() ? QString() : refusal; }};
+}
+
 inline Rule required(Field& field, const QString& refusal)
 {
-    return {&field, [&field] { return !field.isEmpty(); }, refusal};
+    return meets(
+        field, [&field] { return !field.isEmpty(); }, refusal);
 }
 
 inline Rule valid(Field& field, bool (*isValid)(const QString&), const QString& refusal)
 {
-    return {&field, [&field, isValid] { return isValid(field.text()); }, refusal};
+    return meets(
+        field, [&field, isValid] { return isValid(field.text()); }, refusal);
 }
 
-/// A new ID, which its owner must be able to type again.
+/// A new ID, which its owner must be able to type again. One that holds text is not refused as missing.
 inline Rule requiredId(Field& field, const QString& refusal)
 {
-    return {&field, [&field] { return !field.isEmpty() && couldBeTyped(field.text()); }, refusal};
+    return {&field, [&field, refusal] { return field.isEmpty() ? refusal : untypedCharacter(field.text()); }};
 }
 
 /// An empty box gets the placeholder, so that the user sees what is stored.
@@ -34,7 +41,7 @@ inline Rule orElse(Field& field, const QString& placeholder)
 {
     const auto fill = [&field, placeholder] {
         field.fillIfEmpty(placeholder);
-        return true;
+        return QString();
     };
     return {&field, fill};
 }

@@ -63,10 +63,13 @@ TEST_F(AccountsTest, ANewCardIsOneThatItsMemberCanTypeAgain)
 {
     signIn("seller");
     user.choose("regme");
-    for (const char* card : {"1002\uFFFD", "👨\u200D👩", "1\u200B"}) {
+    for (const auto& [card, refusal] :
+        {std::pair{"", "请填写会员卡号！"}, {"1002\uFFFD", "第5个字符（U+FFFD）是键盘打不出的，请删去它！"},
+            {"👨\u200D👩", "第1个字符（U+1F468）是键盘打不出的，请删去它！"},
+            {"1\u200B", "第2个字符（U+200B）是键盘打不出的，请删去它！"}}) {
         user.fill({{"TxtCard", card}, {"TxtUName", "王五"}, {"TxtUDanWei", "工厂"}, {"TxtUDiZhi", "西街"}});
         user.press("Alt+D");
-        user.sees("请填写会员卡号！", "会员注册");
+        user.sees(refusal, "会员注册");
         EXPECT_EQ(user.focus(), "TxtCard");
     }
     user.fill("TxtCard", "Ｍ１００２");

@@ -70,7 +70,7 @@ public:
     }
 
 private:
-    ui::IdBox id{"id"};
+    ui::IdBox id{"id", 12};
     ui::SexChoice sex{"male", "female"};
     ui::TextBox price{"price"};
     ui::ListBox list{"list", "请选择"};
@@ -141,13 +141,20 @@ protected:
                     QDropEvent drop(end, actions, &content, Qt::LeftButton, Qt::ShiftModifier);
                     for (QEvent* event : std::initializer_list<QEvent*>{&enter, &move, &drop})
                         QCoreApplication::sendEvent(box, event);
-                    dropAnswer = drop.dropAction();
+                    // A source in another program may go by either answer.
+                    const auto answer = [](const QDropEvent& event) {
+                        return event.isAccepted() ? event.dropAction() : Qt::IgnoreAction;
+                    };
+                    dropAnswers = {answer(move), answer(drop)};
                 });
             }},
         {"input method", [](const QString& text) { compose({}, text); }},
     };
 
-    static inline Qt::DropAction dropAnswer = Qt::IgnoreAction;
+    /// To the last hover, and to the drop.
+    static inline std::pair<Qt::DropAction, Qt::DropAction> dropAnswers;
+    static constexpr std::pair taken{Qt::MoveAction, Qt::MoveAction};
+    static constexpr std::pair refused{Qt::CopyAction, Qt::IgnoreAction};
 
 private:
     QStringList m_log;
@@ -272,17 +279,41 @@ TEST_F(InputTest, ANumberBoxTakesByEveryRouteOnlyWhatItsKeysCouldType)
 {
     for (const auto& [route, deliver] : routes)
         for (const auto& [arriving, taken] : {std::pair{".5", "40.5"}, {"1e1", ""}, {"-5", ""}, {"x7y", ""},
-                 {"1 5", ""}, {"５", ""}, {"\t", "40"}}) {
+                 {"1 5", ""}, {"５", ""}, {"\t", "40"}, {" 12\n", "4012"}}) {
             user.fill("price", "40");
             deliver(arriving);
             if (QString(taken).isEmpty())
                 user.sees("价格", "错误");
             if (route == std::string_view("drop")) {
-                EXPECT_EQ(dropAnswer, QString(taken) == "40.5" ? Qt::MoveAction : Qt::CopyAction) << arriving;
+                EXPECT_EQ(dropAnswers, QString(taken).size() > 2 ? InputTest::taken : refused) << arriving;
             }
             EXPECT_EQ(user.window(), "Step") << route << " " << arriving;
             EXPECT_EQ(user.text("price"), taken) << route << " " << arriving;
             EXPECT_EQ(user.focus(), "price");
+        }
+}
+
+TEST_F(InputTest, ATextThatArrivesWholeLosesTheBlanksAtItsEndsAndIsRefusedWholeWhereItIsTooLong)
+{
+    auto everyRoute = routes;
+    everyRoute.emplace_back("keys", [this](const QString& text) {
+        actOnGui([text] { QGuiApplication::clipboard()->setText(text); });
+        user.press("Ctrl+V");
+    });
+    const QString program = readOnGui([] { return QCoreApplication::applicationName(); });
+    for (const auto& [route, deliver] : everyRoute)
+        for (const auto& [held, arriving, kept] :
+            {std::tuple{"", " m7 \t\r\n", "m7"}, {"", "\u3000 1234567890AB\u3000\n", "1234567890AB"},
+                {"ab", "\t1234567890 ", "ab1234567890"}, {"ab", "1234567890A", "ab"}, {"", " 1234567890ABC", ""}}) {
+            user.fill("id", held);
+            deliver(arriving);
+            const bool isTaken = QString(kept) != held;
+            if (!isTaken)
+                user.sees("这一栏最多只能填写12个字符！", program);
+            if (route == std::string_view("drop")) {
+                EXPECT_EQ(dropAnswers, isTaken ? taken : refused) << arriving;
+            }
+            EXPECT_EQ(user.text("id"), kept) << route << " " << arriving;
         }
 }
 
