@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScopeGuard>
+#include <sqlite3.h>
 
 #include <sys/resource.h>
 
@@ -45,6 +47,12 @@ void ProgramTest::leaveHalfWritten(const QString& path, const QString& change)
     ASSERT_TRUE(QFile::rename(path + ".half-journal", path + "-journal"));
     QFile::remove(path);
     ASSERT_TRUE(QFile::rename(path + ".half", path));
+    // A program that does not read the journal first plays back what is left of it.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.toUtf8(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    const auto close = qScopeGuard([other] { sqlite3_close(other); });
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA user_version", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_FALSE(QFile::exists(path + "-journal"));
 }
 
 QString ProgramTest::sql(const QString& query, const db::Values& parameters)

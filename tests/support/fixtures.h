@@ -22,7 +22,7 @@ protected:
     /// Makes a write fail, such as "INSERT ON Book", until the next call.
     void refuse(const QString& write);
     /// Damages the file as a change does that spilled into it before it was committed, when the journal beside it
-    /// is then cut off. The engine rolls back what it can, and finds some rows no longer.
+    /// is then cut off and another program plays back what is left. The file lacks some rows without an error.
     void leaveHalfWritten(const QString& path, const QString& change);
 
     /// Puts a program of this name on the PATH. It leaves its arguments in the file whose path is returned.
