@@ -59,6 +59,16 @@ const std::vector<Fault> faults{
             QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
             obeyPermissions(false);
         }},
+    {"WriteVersion", "已损坏", // which SQLite takes for a newer format, and only reads
+        [](auto&, const QString& path) {
+            QFile::rename(path, path + ".kept");
+            QFile::copy(path + ".kept", path);
+            QFile header(path);
+            header.open(QIODevice::ReadWrite);
+            header.seek(18);
+            header.putChar(3);
+        },
+        bringBack},
     {"Truncated", "已损坏",
         [](auto&, const QString& path) {
             QFile::copy(path, path + ".kept");
