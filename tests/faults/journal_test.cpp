@@ -1,5 +1,6 @@
 #include "tests/support/fixtures.h"
 
+#include <QDir>
 #include <QtEndian>
 
 namespace test {
@@ -161,6 +162,27 @@ TYPED_TEST(JournalTest, AJournalThatAnotherCopyIsWritingIsNotJudged)
     this->file->run("COMMIT");
     EXPECT_EQ(this->sql("SELECT count(*) FROM filler WHERE x GLOB 'A*'"), "10");
     EXPECT_EQ(this->sql("PRAGMA integrity_check"), "ok");
+}
+
+TYPED_TEST(JournalTest, AJournalThatCannotBePlayedBackNamesTheFileToMend)
+{
+    const QString journal = QDir::toNativeSeparators(this->journal());
+    const std::vector<std::tuple<QString, QFile::Permissions, QString>> faults{
+        {QFileInfo(this->path()).path(), QFile::ReadOwner | QFile::ExeOwner, "数据库所在的文件夹必须可以写入"},
+        {this->journal(), {}, "无法读写数据库的日志文件，请检查它的权限。\n"},
+    };
+    for (const auto& [locked, permissions, cause] : faults) {
+        SCOPED_TRACE(cause.toStdString());
+        this->crash();
+        const QFile::Permissions before = QFile::permissions(locked);
+        QFile::setPermissions(locked, permissions);
+        obeyPermissions(true);
+        this->isRefusedWith(cause);
+        this->isRefusedWith(journal);
+        obeyPermissions(false);
+        QFile::setPermissions(locked, before);
+        this->recover();
+    }
 }
 
 } // namespace

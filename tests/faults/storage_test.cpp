@@ -1,8 +1,6 @@
 #include "tests/support/fixtures.h"
 
-#include <linux/capability.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -21,18 +19,6 @@ struct Fault {
 void PrintTo(const Fault& fault, std::ostream* out)
 {
     *out << fault.name;
-}
-
-/// Takes root's right to write any file away from the program's thread, or gives it back.
-void obeyPermissions(bool obey)
-{
-    callOnGui([obey] {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> rights{};
-        ASSERT_EQ(syscall(SYS_capget, &header, rights.data()), 0);
-        rights[0].effective = obey ? 0 : rights[0].permitted;
-        ASSERT_EQ(syscall(SYS_capset, &header, rights.data()), 0);
-    });
 }
 
 void bringBack(db::Database& /*other*/, const QString& path)

@@ -9,7 +9,10 @@
 #include <QScopeGuard>
 #include <sqlite3.h>
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -35,6 +38,17 @@ void limitFileSizes(unsigned long bytes)
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{bytes, RLIM_INFINITY};
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+}
+
+void obeyPermissions(bool obey)
+{
+    callOnGui([obey] {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> rights{};
+        ASSERT_EQ(syscall(SYS_capget, &header, rights.data()), 0);
+        rights[0].effective = obey ? 0 : rights[0].permitted;
+        ASSERT_EQ(syscall(SYS_capset, &header, rights.data()), 0);
+    });
 }
 
 void ProgramTest::leaveHalfWritten(const QString& path, const QString& change)

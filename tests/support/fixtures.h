@@ -12,6 +12,9 @@ namespace test {
 /// Makes every write beyond this many bytes of a file fail, as on a full disk; RLIM_INFINITY lifts the limit.
 void limitFileSizes(unsigned long bytes);
 
+/// Takes root's right to write any file away from the program's thread, or gives it back.
+void obeyPermissions(bool obey);
+
 /// A program folder with a real database, which the test reads and changes through a connection of its own.
 class ProgramTest : public testing::Test {
 protected:
