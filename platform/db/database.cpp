@@ -1,6 +1,7 @@
 #include "platform/db/database.h"
 
 #include "platform/db/case_folding.h"
+#include "platform/db/journal_check.h"
 #include "platform/db/utf8.h"
 
 #include <QDir>
@@ -40,9 +41,11 @@ Value valueOf(const SQLite::Column& column)
     return fromUtf8({text, column.getBytes()});
 }
 
-Error translated(const SQLite::Exception& failure)
+/// The engine's result, extended where the engine raised the failure itself.
+int resultOf(const SQLite::Exception& failure)
 {
-    return Error::fromEngine(failure.getErrorCode(), failure.what());
+    const int extended = failure.getExtendedErrorCode();
+    return extended > 0 && (extended & 0xFF) == failure.getErrorCode() ? extended : failure.getErrorCode();
 }
 
 LongWork& longWork()
@@ -50,6 +53,26 @@ LongWork& longWork()
     static LongWork runner = [](const QString&, const std::function<void()>& work) { work(); };
     return runner;
 }
+
+bool isAboutJournal(int result)
+{
+    return result == journalCut || result == journalUnopenable || result == SQLITE_IOERR_DELETE;
+}
+
+/// The version of the file format that a writer needs, as the file's header says. SQLite takes a version beyond
+/// its own for a newer format, and only reads the file; none of our files was ever of such a version.
+int writeVersion(sqlite3* engine)
+{
+    sqlite3_file* file = nullptr;
+    unsigned char version = 0;
+    if (sqlite3_file_control(engine, "main", SQLITE_FCNTL_FILE_POINTER, static_cast<void*>(&file)) != SQLITE_OK
+        || file == nullptr || file->pMethods == nullptr
+        || file->pMethods->xRead(file, &version, 1, 18) != SQLITE_OK)
+        return 0;
+    return version;
+}
+
+constexpr int newestWriteVersion = 2;
 
 } // namespace
 
@@ -88,7 +111,8 @@ void Database::bringUpToDate(SQLite::Database& engine, int version) const
 struct Database::Connection {
     // Opened for writing even where it only reads: a read-only connection cannot undo the journal of a crash.
     explicit Connection(const QString& path)
-        : engine(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, busyTimeoutMs)
+        : engine(
+            path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, busyTimeoutMs, journalCheckingVfs())
     {
         addCaseFolding(engine.getHandle());
     }
@@ -121,6 +145,7 @@ struct Database::Connection {
 
     SQLite::Database engine;
     std::unordered_map<QString, SQLite::Statement> statements; // few, since values are never part of the text
+    bool refusesWrites = false;
 };
 
 Database::Database(QString path, Format format)
@@ -144,6 +169,7 @@ Database Database::readOnly() const
 {
     Database reader(m_path, m_format);
     reader.m_queryOnly = true;
+    reader.m_damage = m_damage;
     return reader;
 }
 
@@ -151,6 +177,8 @@ void Database::connect()
 {
     if (m_connection && !m_connection->isStale())
         return;
+    if (m_connection && m_connection->fileHasMoved())
+        m_damage->reset(); // the file found damaged has been replaced
     m_connection.reset();
     try {
         auto connection = std::make_unique<Connection>(m_path);
@@ -162,10 +190,16 @@ void Database::connect()
         if (version != m_format.schemaVersion)
             bringUpToDate(connection->engine, version);
         connection->engine.exec(m_queryOnly ? "PRAGMA query_only = ON" : "PRAGMA synchronous = EXTRA");
+        connection->refusesWrites = m_queryOnly;
         m_connection = std::move(connection);
     } catch (const SQLite::Exception& failure) {
-        throw Error::fromEngine(failure.getErrorCode(), failure.what() + ('\n' + QDir::toNativeSeparators(m_path)));
+        const int result = resultOf(failure);
+        const QString file = isAboutJournal(result) ? m_path + "-journal" : m_path;
+        throw Error::fromEngine(result, failure.what() + ('\n' + QDir::toNativeSeparators(file)));
     }
+    if (const int version = writeVersion(m_connection->engine.getHandle()); version > newestWriteVersion)
+        noteDamage(Error::fromEngine(SQLITE_CORRUPT,
+            "file format write version " + QString::number(version) + '\n' + QDir::toNativeSeparators(m_path)));
 }
 
 int Database::run(const QString& sql, const Values& parameters)
@@ -185,9 +219,10 @@ void Database::runScript(const QString& sql)
 {
     connect();
     try {
+        refuseWritesIfDamaged();
         m_connection->engine.exec(sql.toStdString());
     } catch (const SQLite::Exception& failure) {
-        throw translated(failure);
+        throw failed(failure);
     }
 }
 
@@ -235,6 +270,7 @@ void Database::use(const QString& sql, const Values& parameters,
 {
     connect();
     try {
+        refuseWritesIfDamaged();
         m_connection->engine.setBusyTimeout(onLock == OnLock::Wait ? busyTimeoutMs : 0);
         SQLite::Statement& statement = m_connection->prepared(sql);
         const auto release = qScopeGuard([&] {
@@ -246,7 +282,7 @@ void Database::use(const QString& sql, const Values& parameters,
             bind(statement, ++position, parameter);
         read(statement);
     } catch (const SQLite::Exception& failure) {
-        throw translated(failure);
+        throw failed(failure);
     }
 }
 
@@ -265,13 +301,14 @@ std::optional<Error> Database::damage(std::chrono::milliseconds budget)
         const std::string verdict = m_connection->engine.execAndGet("PRAGMA quick_check(1)").getString();
         if (verdict == "ok")
             return std::nullopt;
-        return Error::fromEngine(SQLITE_CORRUPT, sqlite3_errstr(SQLITE_CORRUPT));
+        noteDamage(Error::fromEngine(SQLITE_CORRUPT, sqlite3_errstr(SQLITE_CORRUPT)));
     } catch (const SQLite::Exception& failure) {
         // A page too damaged to be checked is damage too; an interrupted or locked check tells nothing.
-        if (failure.getErrorCode() == SQLITE_CORRUPT || failure.getErrorCode() == SQLITE_NOTADB)
-            return translated(failure);
-        return std::nullopt;
+        if (failure.getErrorCode() != SQLITE_CORRUPT && failure.getErrorCode() != SQLITE_NOTADB)
+            return std::nullopt;
+        noteDamage(Error::fromEngine(resultOf(failure), failure.what()));
     }
+    return *m_damage;
 }
 
 Row Database::currentRow(SQLite::Statement& statement)
@@ -281,6 +318,32 @@ Row Database::currentRow(SQLite::Statement& statement)
     for (int column = 0; column < statement.getColumnCount(); ++column)
         values.push_back(valueOf(statement.getColumn(column)));
     return Row(std::move(values));
+}
+
+Error Database::failed(const SQLite::Exception& failure)
+{
+    const int result = resultOf(failure);
+    if ((result & 0xFF) == SQLITE_READONLY && *m_damage)
+        return **m_damage;
+    Error error = Error::fromEngine(result, failure.what());
+    if ((result & 0xFF) == SQLITE_CORRUPT)
+        noteDamage(error);
+    return error;
+}
+
+void Database::noteDamage(const Error& damage)
+{
+    if (!*m_damage)
+        *m_damage = damage;
+}
+
+// The engine refuses every write of a connection that is only to read, and so every write of a damaged file.
+void Database::refuseWritesIfDamaged()
+{
+    if (*m_damage && !m_connection->refusesWrites) {
+        m_connection->engine.exec("PRAGMA query_only = ON");
+        m_connection->refusesWrites = true;
+    }
 }
 
 void Database::rollBack() noexcept

@@ -12,6 +12,7 @@
 
 namespace SQLite {
 class Database;
+class Exception;
 class Statement;
 } // namespace SQLite
 
@@ -35,7 +36,9 @@ using LongWork = std::function<void(const QString& what, const std::function<voi
 void setLongWork(LongWork runner);
 
 /// A database file. It is opened on first need, and again if the file was moved, replaced or made writable; it
-/// is never created. Every failure throws Error, and no statement stays open after a call.
+/// is never created. Every failure throws Error, and no statement stays open after a call. Once the file has been
+/// found damaged, by this connection or a reader of it, it takes no further write until it is replaced: each write
+/// throws the damage that was found.
 class Database {
 public:
     Database(QString path, Format format);
@@ -90,11 +93,16 @@ private:
     void bringUpToDate(SQLite::Database& engine, int version) const;
     static Row currentRow(SQLite::Statement& statement);
     void rollBack() noexcept;
+    /// The failure as Error, taking note of the damage that it tells.
+    Error failed(const SQLite::Exception& failure);
+    void noteDamage(const Error& damage);
+    void refuseWritesIfDamaged();
 
     QString m_path;
     Format m_format;
     bool m_queryOnly = false;
     std::unique_ptr<Connection> m_connection;
+    std::shared_ptr<std::optional<Error>> m_damage = std::make_shared<std::optional<Error>>();
 };
 
 /// All of its writes or none: whatever was not committed is undone when it goes out of scope.

@@ -1,5 +1,7 @@
 #include "platform/db/error.h"
 
+#include "platform/db/journal_check.h"
+
 #include <sqlite3.h>
 
 namespace db {
@@ -8,6 +10,17 @@ namespace {
 const char* meaningOf(int code)
 {
     switch (code) {
+    case journalCut:
+        return "程序上次异常结束时，数据库文件已损坏，最后的操作可能已部分丢失。请用备份恢复数据库。";
+    case journalUnopenable:
+        return "无法读写数据库的日志文件，请检查它的权限。";
+    case SQLITE_IOERR_DELETE:
+    case SQLITE_READONLY_DIRECTORY:
+        return "数据库所在的文件夹必须可以写入，程序要在其中建立和删除日志文件。";
+    default:
+        break;
+    }
+    switch (code & 0xFF) {
     case SQLITE_CANTOPEN:
         return "找不到数据库文件，或无法打开它。";
     case SQLITE_NOTADB:
@@ -43,7 +56,7 @@ Error::Error(const QString& description)
 Error Error::fromEngine(int code, const QString& engineWords)
 {
     Error error(QString(meaningOf(code)) + '\n' + engineWords);
-    error.m_isLock = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+    error.m_isLock = (code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_LOCKED;
     return error;
 }
 

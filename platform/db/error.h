@@ -12,7 +12,7 @@ class Error : public std::runtime_error {
 public:
     explicit Error(const QString& description);
 
-    /// What SQLite's result `code` means to a user, followed by the engine's own words.
+    /// What SQLite's result `code`, primary or extended, means to a user, followed by the engine's own words.
     static Error fromEngine(int code, const QString& engineWords);
     /// A typed text that cannot be stored, and why not.
     static Error valueRefused(const QString& reason);

@@ -1,8 +1,6 @@
 #include "tests/support/fixtures.h"
 
-#include <linux/capability.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -21,18 +19,6 @@ struct Fault {
 void PrintTo(const Fault& fault, std::ostream* out)
 {
     *out << fault.name;
-}
-
-/// Takes root's right to write any file away from the program's thread, or gives it back.
-void obeyPermissions(bool obey)
-{
-    callOnGui([obey] {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> rights{};
-        ASSERT_EQ(syscall(SYS_capget, &header, rights.data()), 0);
-        rights[0].effective = obey ? 0 : rights[0].permitted;
-        ASSERT_EQ(syscall(SYS_capset, &header, rights.data()), 0);
-    });
 }
 
 void bringBack(db::Database& /*other*/, const QString& path)
@@ -59,6 +45,16 @@ const std::vector<Fault> faults{
             QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
             obeyPermissions(false);
         }},
+    {"WriteVersion", "已损坏", // which SQLite takes for a newer format, and only reads
+        [](auto&, const QString& path) {
+            QFile::rename(path, path + ".kept");
+            QFile::copy(path + ".kept", path);
+            QFile header(path);
+            header.open(QIODevice::ReadWrite);
+            header.seek(18);
+            header.putChar(3);
+        },
+        bringBack},
     {"Truncated", "已损坏",
         [](auto&, const QString& path) {
             QFile::copy(path, path + ".kept");

@@ -297,6 +297,28 @@ TEST_F(BooksTest, AListThatADamagedFileCutShortIsNotPrinted)
     EXPECT_EQ(user.window(), "MDIMain"); // and not the preview
 }
 
+TEST_F(BooksTest, AFileFoundDamagedTakesNoFurtherWrite)
+{
+    sql("WITH RECURSIVE n(i) AS (VALUES (10) UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
+        "INSERT INTO 图书信息 SELECT i, '题', '数学', '2000-01-01', 1, '人', '社', '', '2020-01-01' FROM n");
+    // The page of the first books, which a new book does not touch.
+    damagedOnPurpose = true;
+    QFile bytes(pavrel::Library::databasePath(folder.path()));
+    ASSERT_TRUE(bytes.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+    const qint64 pageSize = sql("PRAGMA page_size").toLongLong();
+    bytes.seek(bytes.readAll().indexOf("一部书名长过十个字的小说史") / pageSize * pageSize);
+    bytes.putChar(0);
+    sql("UPDATE 读者信息 SET USER_TEL = '1391' WHERE USER_ID = '1'"); // makes the program drop the pages that it
+                                                                      // has cached
+
+    user.choose("booksearch");
+    user.seesPart("已损坏", "Pavrel", Icon::Critical);
+    user.choose("bookregedit");
+    user.type("诗经\t诗\t2000-01-02\t1\t佚名\t古籍社\n");
+    user.seesPart("已损坏", "Pavrel", Icon::Critical);
+    EXPECT_EQ(sql("SELECT count(*) FROM 图书信息 WHERE BOOK_NAME = '诗经'"), "0");
+}
+
 TEST_F(BooksTest, APdfHasTheCopiesAndTheOrderAskedFor)
 {
     const pavrel::BookReport report(std::vector(19, pavrel::allBooks(*file).read(0))); // a full page and one book

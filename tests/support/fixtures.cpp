@@ -8,7 +8,10 @@
 #include <QImage>
 #include <sqlite3.h>
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -51,6 +54,17 @@ QString asTheShell(const QString& path, const QString& statements)
     return rows.join(';');
 }
 
+void obeyPermissions(bool obey)
+{
+    callOnGui([obey] {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> rights{};
+        ASSERT_EQ(syscall(SYS_capget, &header, rights.data()), 0);
+        rights[0].effective = obey ? 0 : rights[0].permitted;
+        ASSERT_EQ(syscall(SYS_capset, &header, rights.data()), 0);
+    });
+}
+
 void ProgramTest::leaveHalfWritten(const QString& path, const QString& change)
 {
     damagedOnPurpose = true;
@@ -62,6 +76,9 @@ void ProgramTest::leaveHalfWritten(const QString& path, const QString& change)
     ASSERT_TRUE(QFile::rename(path + ".half-journal", path + "-journal"));
     QFile::remove(path);
     ASSERT_TRUE(QFile::rename(path + ".half", path));
+    // A program that does not read the journal first plays back what is left of it.
+    asTheShell(path, "PRAGMA user_version");
+    ASSERT_FALSE(QFile::exists(path + "-journal"));
 }
 
 QString ProgramTest::sql(const QString& query, const db::Values& parameters)

@@ -16,6 +16,9 @@ void limitFileSizes(unsigned long bytes);
 /// statements: the first column of each row, joined by ";", or the error.
 QString asTheShell(const QString& path, const QString& statements);
 
+/// Takes root's right to write any file away from the program's thread, or gives it back.
+void obeyPermissions(bool obey);
+
 /// A program folder with a real database, which the test reads and changes through a connection of its own.
 class ProgramTest : public testing::Test {
 protected:
@@ -26,7 +29,7 @@ protected:
     /// Makes a write fail, such as "INSERT ON Book", until the next call.
     void refuse(const QString& write);
     /// Damages the file as a change does that spilled into it before it was committed, when the journal beside it
-    /// is then cut off. The engine rolls back what it can, and finds some rows no longer.
+    /// is then cut off and another program plays back what is left. The file lacks some rows without an error.
     void leaveHalfWritten(const QString& path, const QString& change);
 
     /// Puts a program of this name on the PATH. It leaves its arguments in the file whose path is returned.
