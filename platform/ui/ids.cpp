@@ -41,12 +41,6 @@ bool isTyped(char32_t codePoint)
 
 } // namespace
 
-bool couldBeTyped(const QString& id)
-{
-    const QList<uint> codePoints = id.toUcs4();
-    return std::all_of(codePoints.begin(), codePoints.end(), isTyped);
-}
-
 QString untypedCharacter(const QString& id)
 {
     const QList<uint> codePoints = id.toUcs4();
@@ -56,6 +50,11 @@ QString untypedCharacter(const QString& id)
     return QString("第%1个字符（U+%2）是键盘打不出的，请删去它！")
         .arg(untyped - codePoints.begin() + 1)
         .arg(QString::number(*untyped, 16).toUpper().rightJustified(4, '0'));
+}
+
+bool couldBeTyped(const QString& id)
+{
+    return untypedCharacter(id).isEmpty();
 }
 
 } // namespace ui
