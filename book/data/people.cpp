@@ -2,6 +2,7 @@
 
 #include "book/data/accounts.h"
 #include "book/data/policy.h"
+#include "book/data/postings.h"
 #include "platform/db/dates.h"
 
 namespace book {
@@ -75,24 +76,35 @@ Person updateProfile(db::Database& db, People people, const Person& shown, const
 {
     const Register& names = registerOf(people);
     const auto& [name, sex, address, unitOrMobile, email, phone, motto] = profile;
-    db::updateAsShown(db, shown, [&] { return findPerson(db, people, shown.id); },
+    // A level that a sale raised meanwhile is no change to what the clerk corrects.
+    Person stored = db::updateAsShown(
+        db, shown, [&] { return findPerson(db, people, shown.id); },
         "UPDATE " + names.table + " SET 姓名 = ?, 性别 = ?, 地址 = ?, " + names.unitOrMobile
             + " = ?, 电子邮件 = ?, 电话 = ?, 人生格言 = ? WHERE " + names.key + " = ?",
-        {name, sex, address, unitOrMobile, email, phone, motto, shown.id});
-    Person stored = shown;
+        {name, sex, address, unitOrMobile, email, phone, motto, shown.id}, &Person::profile);
     stored.profile = profile;
     return stored;
 }
 
-bool removePerson(db::Database& db, People people, const QString& id)
+HasPurchases::HasPurchases()
+    : Error("该会员有购书记录。")
+{
+}
+
+void removePerson(db::Database& db, People people, const Person& shown)
 {
     const Register& names = registerOf(people);
-    db::Transaction transaction(db);
-    if (db.run("DELETE FROM Admin WHERE 用户ID = ?", {id}) == 0
-        || db.run("DELETE FROM " + names.table + " WHERE " + names.key + " = ?", {id}) == 0)
-        return false;
-    transaction.commit();
-    return true;
+    db::writeAsShown(
+        db, shown,
+        [&] {
+            if (people == People::Members && hasPurchases(db, shown.id))
+                throw HasPurchases();
+            return findPerson(db, people, shown.id);
+        },
+        [&] {
+            db.update("DELETE FROM Admin WHERE 用户ID = ?", {shown.id});
+            db.update("DELETE FROM " + names.table + " WHERE " + names.key + " = ?", {shown.id});
+        });
 }
 
 } // namespace book

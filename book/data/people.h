@@ -42,7 +42,14 @@ db::RowList listPeople(db::Database& db, People people);
 /// Writes only over the person as shown: throws db::RowMissing or db::RowChanged if that is gone.
 /// Returns the person as stored.
 Person updateProfile(db::Database& db, People people, const Person& shown, const Profile& profile);
-/// Deletes the account and the profile. False, with nothing deleted, if either is missing.
-bool removePerson(db::Database& db, People people, const QString& id);
+/// A member whom the sales still name, and who therefore stays.
+struct HasPurchases : db::Error {
+    HasPurchases();
+};
+
+/// Deletes the account and the profile, only while the person reads as shown. Throws HasPurchases for a member who
+/// has bought meanwhile, and db::RowMissing or db::RowChanged, with nothing deleted, if either row is gone or the
+/// person has changed.
+void removePerson(db::Database& db, People people, const Person& shown);
 
 } // namespace book
