@@ -30,6 +30,8 @@ void createAccount(db::Database& db, const QString& id, const QString& role, con
 {
     const StoredPassword password(id);
     db::Transaction transaction(db);
+    if (accountExists(db, id))
+        throw IdTaken(); // by another copy of the program, since the window looked
     db.run(insertProfile, profile);
     db.run("INSERT INTO Admin (用户ID, 用户密码, 用户身份, 密码副本) VALUES (?, ?, ?, ?)",
         {id, password.hash, role, password.sealedCopy});
@@ -84,6 +86,11 @@ Person updateProfile(db::Database& db, People people, const Person& shown, const
         {name, sex, address, unitOrMobile, email, phone, motto, shown.id}, &Person::profile);
     stored.profile = profile;
     return stored;
+}
+
+IdTaken::IdTaken()
+    : Error("该帐号已经存在。")
+{
 }
 
 HasPurchases::HasPurchases()

@@ -32,7 +32,13 @@ struct Person {
     bool operator==(const Person&) const = default;
 };
 
-/// Each writes the profile and the account, both or neither. The password is the ID.
+/// An ID that an account holds already.
+struct IdTaken : db::Error {
+    IdTaken();
+};
+
+/// Each writes the profile and the account, both or neither, and throws IdTaken if an account has the ID. The
+/// password is the ID.
 void createMember(db::Database& db, const QString& card, const Profile& profile);
 void createStaff(db::Database& db, const QString& id, const QString& role, const Profile& profile);
 

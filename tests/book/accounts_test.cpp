@@ -1,3 +1,5 @@
+#include "book/data/accounts.h"
+#include "book/data/people.h"
 #include "tests/support/fixtures.h"
 
 #include <QApplication>
@@ -57,6 +59,14 @@ TEST_F(AccountsTest, TheManagerCreatesStaffWhoThenSignIn)
     user.choose("ziliao");
     EXPECT_EQ(user.property("FrmAdminMemo", "windowTitle"), "仓库管理员资料维护");
     EXPECT_EQ(user.texts({"TxtUName", "TxtUDiZhi", "TxtShouJi"}), "新人|南街|无");
+}
+
+TEST_F(AccountsTest, AnIdThatAnotherCopyTookAfterTheCheckIsRefusedWithNothingWritten)
+{
+    const QString before = everything();
+    EXPECT_THROW(book::createMember(*file, "m1", {.name = "王五"}), book::IdTaken);
+    EXPECT_THROW(book::createStaff(*file, "M1", book::role::seller, {.name = "王五"}), book::IdTaken);
+    EXPECT_EQ(everything(), before);
 }
 
 TEST_F(AccountsTest, ANewCardIsOneThatItsMemberCanTypeAgain)
