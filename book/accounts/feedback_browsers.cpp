@@ -78,8 +78,9 @@ void FeedbackBrowser::correct()
 
 void FeedbackBrowser::remove()
 {
+    const auto remove = [this] { removeFeedback(db(), m_shown); };
     if (ask("你确定要删除该留言吗？", "信息管理")
-        && attempt("数据库错误", [this] { removeFeedback(db(), m_shown.key); }))
+        && attempt("数据库错误", [&] { storeShown(remove, [this] { showAgain(); }); }))
         reloadAfterDeletion();
 }
 

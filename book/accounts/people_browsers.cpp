@@ -33,10 +33,18 @@ bool PeopleBrowser::askAndRemove()
 {
     if (!ask(m_wording.deleteQuestion, "信息管理"))
         return false;
-    attempt("数据库错误", [this] {
-        if (!removePerson(db(), m_people, m_current.id))
-            warn(m_wording.rowMissing, "删除帐号");
-    });
+    try {
+        storeShown([this] { removePerson(db(), m_people, m_current); }, [this] { showAgain(); });
+    } catch (const HasPurchases&) {
+        warn("该会员有购书记录，不可以删除！", "不可删除");
+    } catch (const db::RowChanged& error) {
+        warn(error.description(), "数据库错误");
+        return false;
+    } catch (const db::RowMissing&) {
+        warn(m_wording.rowMissing, "删除帐号");
+    } catch (const db::Error& error) {
+        warn(error.description(), "数据库错误");
+    }
     return true;
 }
 
@@ -48,6 +56,11 @@ db::RowList PeopleBrowser::listRecords()
 void PeopleBrowser::showRecord(const db::Row& row)
 {
     m_current = row.as<Person>();
+    showPerson();
+}
+
+void PeopleBrowser::showPerson()
+{
     m_boxes.show(m_current.profile);
     TxtShenFen.setText(m_current.standing);
     TxtRQ.setText(m_current.since);
@@ -77,6 +90,7 @@ void PeopleBrowser::correct()
     attempt("数据库错误", [this] {
         storeShown([this] { m_current = updateProfile(db(), m_people, m_current, m_boxes.entered()); },
             [this] { showAgain(); });
+        showPerson();
         inform("当前记录修改成功！", m_wording.title);
     });
 }
@@ -140,8 +154,8 @@ void FrmHYMemo::remove()
     if (const auto hasBought = checkBook(current().id)) {
         if (*hasBought)
             warn("该会员有购书记录，不可以删除！", "不可删除");
-        else
-            askAndRemove();
+        else if (!askAndRemove())
+            return;
     }
     reloadAtFirst();
 }

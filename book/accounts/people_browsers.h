@@ -28,13 +28,15 @@ protected:
     virtual void remove() = 0;
 
     const Person& current() const { return m_current; }
-    /// Asks, and on Yes tries to delete the current account. Answers whether the user said Yes.
+    /// Asks, and on Yes tries to delete the current account. Answers whether the list is to be read again: not
+    /// after No, nor where another program had changed the account, which is then shown as it is now.
     bool askAndRemove();
 
 private:
     db::RowList listRecords() override;
     void showRecord(const db::Row& row) override;
     void reportEmpty() override;
+    void showPerson();
     void correct();
 
     People m_people;

@@ -53,6 +53,7 @@ void OwnProfileDialog::store()
 {
     storeShown([this] { m_shown = updateProfile(db(), people, db::existing(m_shown), boxes.entered()); },
         [this] { activated(); });
+    showPerson(*m_shown);
     inform("个人资料修改成功！", "个人资料");
 }
 

@@ -104,8 +104,20 @@ void RecordBrowser::forwardTo(int index)
 
 void RecordBrowser::moveTo(int index)
 {
-    showRecord(m_records.read(index));
+    const db::Row row = m_records.read(index);
+    if (row.isEmpty())
+        return showInsteadOfGone(index);
+    showRecord(row);
     m_index = index;
+}
+
+void RecordBrowser::showInsteadOfGone(int index)
+{
+    if (const auto damage = m_records.damage())
+        throw *damage;
+    warn("该记录已被其他程序删除，现在显示的是另一条记录。", "数据库错误");
+    m_index = index;
+    reloadAfterDeletion();
 }
 
 void RecordBrowser::allowMoves(bool back, bool forward)

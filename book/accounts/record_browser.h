@@ -43,6 +43,9 @@ private:
     void previous();
     void forwardTo(int index);
     void moveTo(int index);
+    /// For a record that another program deleted after the list was read: says so, and shows the one that has
+    /// moved up into its place.
+    void showInsteadOfGone(int index);
     void allowMoves(bool back, bool forward);
 
     db::RowList m_records;

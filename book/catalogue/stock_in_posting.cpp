@@ -76,8 +76,8 @@ void FrmBookDengJi::post()
         return warn("图书资料丢失，请与程序员联系！", "新书入库");
     } catch (const SupplierMissing&) {
         return warn("该供应商不存在，请先选择或登记！", "选择供应商");
-    } catch (const db::Error&) {
-        return warn("更新数据库失败!无法完成入库操作!", "更新失败");
+    } catch (const db::Error& error) {
+        return warn(error.isLock() ? error.description() : "更新数据库失败!无法完成入库操作!", "更新失败");
     }
     inform("本次入帐操作成功!", "操作成功");
     close();

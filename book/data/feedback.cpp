@@ -38,9 +38,10 @@ StoredFeedback updateFeedback(db::Database& db, const StoredFeedback& shown, con
     return {message, now, shown.key};
 }
 
-void removeFeedback(db::Database& db, const QString& key)
+void removeFeedback(db::Database& db, const StoredFeedback& shown)
 {
-    db.update("DELETE FROM 反馈信息 WHERE 流水号 = ?", {key});
+    db::deleteAsShown(db, shown, [&] { return findFeedback(db, shown.key); },
+        "DELETE FROM 反馈信息 WHERE 流水号 = ?", {shown.key});
 }
 
 } // namespace book

@@ -30,7 +30,7 @@ void addFeedback(db::Database& db, const Feedback& message);
 /// Writes only over the message as shown. Throws db::RowMissing or db::RowChanged if that is gone.
 /// Returns the message as stored.
 StoredFeedback updateFeedback(db::Database& db, const StoredFeedback& shown, const Feedback& message);
-/// Throws db::RowMissing if it is gone.
-void removeFeedback(db::Database& db, const QString& key);
+/// Deletes only the message as shown. Throws db::RowMissing or db::RowChanged if that is gone.
+void removeFeedback(db::Database& db, const StoredFeedback& shown);
 
 } // namespace book

@@ -2,6 +2,7 @@
 
 #include "book/data/accounts.h"
 #include "book/data/policy.h"
+#include "book/data/postings.h"
 #include "platform/db/case_folding.h"
 #include "platform/db/dates.h"
 
@@ -30,6 +31,8 @@ void createAccount(db::Database& db, const QString& id, const QString& role, con
 {
     const StoredPassword password(id);
     db::Transaction transaction(db);
+    if (accountExists(db, id))
+        throw IdTaken(); // by another copy of the program, since the window looked
     db.run(insertProfile, profile);
     db.run("INSERT INTO Admin (用户ID, 用户密码, 用户身份, 密码副本) VALUES (?, ?, ?, ?)",
         {id, password.hash, role, password.sealedCopy});
@@ -77,24 +80,40 @@ Person updateProfile(db::Database& db, People people, const Person& shown, const
 {
     const Register& names = registerOf(people);
     const auto& [name, sex, address, unitOrMobile, email, phone, motto] = profile;
-    db::updateAsShown(db, shown, [&] { return findPerson(db, people, shown.id); },
+    // A level that a sale raised meanwhile is no change to what the clerk corrects.
+    Person stored = db::updateAsShown(
+        db, shown, [&] { return findPerson(db, people, shown.id); },
         "UPDATE " + names.table + " SET 姓名 = ?, 性别 = ?, 地址 = ?, " + names.unitOrMobile
             + " = ?, 电子邮件 = ?, 电话 = ?, 人生格言 = ? WHERE " + names.key + " = ?",
-        {name, sex, address, unitOrMobile, email, phone, motto, shown.id});
-    Person stored = shown;
+        {name, sex, address, unitOrMobile, email, phone, motto, shown.id}, &Person::profile);
     stored.profile = profile;
     return stored;
 }
 
-bool removePerson(db::Database& db, People people, const QString& id)
+IdTaken::IdTaken()
+    : Error("该帐号已经存在。")
+{
+}
+
+HasPurchases::HasPurchases()
+    : Error("该会员有购书记录。")
+{
+}
+
+void removePerson(db::Database& db, People people, const Person& shown)
 {
     const Register& names = registerOf(people);
-    db::Transaction transaction(db);
-    if (db.run("DELETE FROM Admin WHERE 用户ID = ?", {id}) == 0
-        || db.run("DELETE FROM " + names.table + " WHERE " + names.key + " = ?", {id}) == 0)
-        return false;
-    transaction.commit();
-    return true;
+    db::writeAsShown(
+        db, shown,
+        [&] {
+            if (people == People::Members && hasPurchases(db, shown.id))
+                throw HasPurchases();
+            return findPerson(db, people, shown.id);
+        },
+        [&] {
+            db.update("DELETE FROM Admin WHERE 用户ID = ?", {shown.id});
+            db.update("DELETE FROM " + names.table + " WHERE " + names.key + " = ?", {shown.id});
+        });
 }
 
 } // namespace book

@@ -32,7 +32,13 @@ struct Person {
     bool operator==(const Person&) const = default;
 };
 
-/// Each writes the profile and the account, both or neither. The password is the ID.
+/// An ID that an account holds already.
+struct IdTaken : db::Error {
+    IdTaken();
+};
+
+/// Each writes the profile and the account, both or neither, and throws IdTaken if an account has the ID. The
+/// password is the ID.
 void createMember(db::Database& db, const QString& card, const Profile& profile);
 void createStaff(db::Database& db, const QString& id, const QString& role, const Profile& profile);
 
@@ -42,7 +48,14 @@ db::RowList listPeople(db::Database& db, People people);
 /// Writes only over the person as shown: throws db::RowMissing or db::RowChanged if that is gone.
 /// Returns the person as stored.
 Person updateProfile(db::Database& db, People people, const Person& shown, const Profile& profile);
-/// Deletes the account and the profile. False, with nothing deleted, if either is missing.
-bool removePerson(db::Database& db, People people, const QString& id);
+/// A member whom the sales still name, and who therefore stays.
+struct HasPurchases : db::Error {
+    HasPurchases();
+};
+
+/// Deletes the account and the profile, only while the person reads as shown. Throws HasPurchases for a member who
+/// has bought meanwhile, and db::RowMissing or db::RowChanged, with nothing deleted, if either row is gone or the
+/// person has changed.
+void removePerson(db::Database& db, People people, const Person& shown);
 
 } // namespace book

@@ -44,10 +44,17 @@ bool Registration::check(const ui::Rules& unitOrRole)
 
 bool Registration::store(const ui::Handler& create)
 {
-    return m_form.attempt({m_wording.failure, "注册失败"}, [&] {
+    try {
         const ui::WaitCursor wait;
         create();
-    });
+    } catch (const IdTaken&) {
+        m_form.refuseText(TxtCard, {m_wording.idTaken, m_wording.title});
+        return false;
+    } catch (const db::Error&) {
+        m_form.warn(m_wording.failure, "注册失败");
+        return false;
+    }
+    return true;
 }
 
 bool Registration::checkUserID(const QString& id)

@@ -17,11 +17,13 @@ bool ShopDialog::load()
         db().connect();
         loadRows();
     } catch (const db::Error& error) {
-        if (m_withoutDatabase == EndProgram) {
+        // A lock passes by itself, so that only the dialog that cannot do without its rows stays closed.
+        if (m_withoutDatabase == EndProgram && !error.isLock()) {
             endWithoutDatabase(*this);
             return false;
         }
         warn(error.description(), "打开数据库出错");
+        return m_withoutDatabase == StayOpen;
     }
     return true;
 }

@@ -12,7 +12,8 @@ class ShopDialog : public ui::Dialog {
     Q_OBJECT
 
 protected:
-    /// What follows the message when the database cannot be opened.
+    /// What follows the message when the database cannot be opened. Under a lock, a dialog that would end the
+    /// program only stays closed.
     enum WithoutDatabase { EndProgram, StayOpen };
 
     ShopDialog(Shop& shop, const QString& name, const QString& caption, WithoutDatabase withoutDatabase);

@@ -85,8 +85,10 @@ void FrmTHGYS::post()
         return warn("数据丢失，清重试！", "办理退货");
     } catch (const SupplierMissing&) {
         return warn("该供应商不存在，请先选择或登记！", "选择供应商");
-    } catch (const db::Error&) {
-        return warn("更新数据库失败!无法完成退货操作!", "更新失败");
+    } catch (const StockShort&) {
+        return refuseText(TxtShuLiang, {"库存不足，没有足够的图书可以退回！", "库存不足"});
+    } catch (const db::Error& error) {
+        return warn(error.isLock() ? error.description() : "更新数据库失败!无法完成退货操作!", "更新失败");
     }
     inform("本次退货操作成功!", "操作成功");
     close();

@@ -135,7 +135,7 @@ void updateBook(db::Database& db, const Book& shown, const Book& book)
 
 void removeBook(db::Database& db, const Book& shown, bool askedAsLent)
 {
-    db::updateAsShown(db, shown,
+    db::deleteAsShown(db, shown,
         [&] {
             if (!askedAsLent && isLent(db, shown.id))
                 throw BookLent();

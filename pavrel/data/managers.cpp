@@ -70,7 +70,7 @@ void setManagerPassword(db::Database& db, const QString& id, const QString& pass
 
 void removeManager(db::Database& db, const Manager& shown)
 {
-    db::updateAsShown(db, shown, [&] { return findManager(db, shown.id); },
+    db::deleteAsShown(db, shown, [&] { return findManager(db, shown.id); },
         "DELETE FROM 管理员 WHERE MANAGER_ID = ?", {shown.id});
 }
 

@@ -102,7 +102,7 @@ void updateReader(db::Database& db, const Reader& shown, const Reader& reader)
 
 void removeReader(db::Database& db, const Reader& shown)
 {
-    db::updateAsShown(db, shown,
+    db::deleteAsShown(db, shown,
         [&] {
             if (const auto loans = loansOf(db, shown.id); !loans.empty())
                 throw BooksOut(std::ssize(loans));

@@ -118,20 +118,40 @@ private:
     Database& m_database;
 };
 
-/// Writes a change to a row that the user was shown, only while `current` still finds the row as it was shown:
-/// another copy of the program may have changed or deleted it since. Else nothing is written, and RowChanged or
-/// RowMissing says why.
-template <class Record, class Current>
-void updateAsShown(Database& db, const Record& shown, Current current, const QString& sql, const Values& parameters)
+/// Runs `write` over a row that the user was shown, in a transaction of its own, only while `current` still finds
+/// the row there and `compared` reads from it what it read from the row as shown: another copy of the program may
+/// have changed or deleted it since. Compare what the write sets, so that a change elsewhere in the row lets it
+/// through; the whole row unless a delete or a save says otherwise. `current` may also throw a refusal of its own,
+/// as it reads inside the same transaction. Else nothing is written, and RowChanged or RowMissing says why.
+/// Returns the row as `current` found it, before the write.
+template <class Record, class Current, class Write, class Compared = std::identity>
+Record writeAsShown(Database& db, const Record& shown, Current current, Write write, Compared compared = {})
 {
     Transaction transaction(db);
-    const std::optional<Record> now = current();
+    std::optional<Record> now = current();
     if (!now)
         throw RowMissing();
-    if (*now != shown)
+    if (std::invoke(compared, *now) != std::invoke(compared, shown))
         throw RowChanged();
-    db.update(sql, parameters);
+    write();
     transaction.commit();
+    return std::move(*now);
+}
+
+/// A change, by one statement, to a row that the user was shown: see writeAsShown.
+template <class Record, class Current, class Compared = std::identity>
+Record updateAsShown(Database& db, const Record& shown, Current current, const QString& sql,
+    const Values& parameters, Compared compared = {})
+{
+    return writeAsShown(
+        db, shown, current, [&] { db.update(sql, parameters); }, compared);
+}
+
+/// A delete, by one statement, of a row that the user was shown: see writeAsShown.
+template <class Record, class Current>
+void deleteAsShown(Database& db, const Record& shown, Current current, const QString& sql, const Values& parameters)
+{
+    writeAsShown(db, shown, current, [&] { db.update(sql, parameters); });
 }
 
 } // namespace db

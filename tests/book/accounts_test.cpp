@@ -1,3 +1,5 @@
+#include "book/data/accounts.h"
+#include "book/data/people.h"
 #include "tests/support/fixtures.h"
 
 #include <QApplication>
@@ -57,6 +59,14 @@ TEST_F(AccountsTest, TheManagerCreatesStaffWhoThenSignIn)
     user.choose("ziliao");
     EXPECT_EQ(user.property("FrmAdminMemo", "windowTitle"), "仓库管理员资料维护");
     EXPECT_EQ(user.texts({"TxtUName", "TxtUDiZhi", "TxtShouJi"}), "新人|南街|无");
+}
+
+TEST_F(AccountsTest, AnIdThatAnotherCopyTookAfterTheCheckIsRefusedWithNothingWritten)
+{
+    const QString before = everything();
+    EXPECT_THROW(book::createMember(*file, "m1", {.name = "王五"}), book::IdTaken);
+    EXPECT_THROW(book::createStaff(*file, "M1", book::role::seller, {.name = "王五"}), book::IdTaken);
+    EXPECT_EQ(everything(), before);
 }
 
 TEST_F(AccountsTest, ANewCardIsOneThatItsMemberCanTypeAgain)
@@ -233,20 +243,24 @@ TEST_F(AccountsTest, AProfileThatAnotherCopyChangedIsShownAsItIsNowAndNotWritten
         user.seesInfo("会员资料修改成功！", "修改成功");
     }
     EXPECT_EQ(sql("SELECT 姓名, 地址 FROM 会员表 WHERE 会员卡号 = 'M1'"), "丙|南街");
+
+    // A level that a sale raised meanwhile is no change to what a save writes.
+    sql("UPDATE 会员表 SET 会员等级 = '★★☆☆☆' WHERE 会员卡号 = 'M1'");
+    user.fill("TxtUDiZhi", "西街");
+    user.press("Alt+D");
+    user.seesInfo("会员资料修改成功！", "修改成功");
+    EXPECT_EQ(sql("SELECT 会员等级, 地址 FROM 会员表 WHERE 会员卡号 = 'M1'"), "★★☆☆☆|西街");
     user.press("Esc");
 
     logOff();
     signIn("m1");
     user.choose("ziliao");
-    sql("UPDATE 会员表 SET 会员等级 = '★★☆☆☆' WHERE 会员卡号 = 'M1'");
-    user.fill("TxtUDiZhi", "北街");
-    user.press("Alt+D");
-    user.sees("操作失败，操作数据库发生错误！\n" + changedMeanwhile, "操作失败");
-    EXPECT_EQ(user.texts({"TxtDJ", "TxtUDiZhi"}), "★★☆☆☆|南街");
+    sql("UPDATE 会员表 SET 会员等级 = '★★★☆☆' WHERE 会员卡号 = 'M1'");
     user.fill("TxtUDiZhi", "北街");
     user.press("Alt+D");
     user.seesInfo("个人资料修改成功！", "个人资料");
-    EXPECT_EQ(sql("SELECT 会员等级, 地址 FROM 会员表 WHERE 会员卡号 = 'M1'"), "★★☆☆☆|北街");
+    EXPECT_EQ(user.texts({"TxtDJ", "TxtUDiZhi"}), "★★★☆☆|北街");
+    EXPECT_EQ(sql("SELECT 会员等级, 地址 FROM 会员表 WHERE 会员卡号 = 'M1'"), "★★★☆☆|北街");
 }
 
 } // namespace

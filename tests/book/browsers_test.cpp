@@ -158,6 +158,16 @@ TEST_F(BrowsersTest, ARecordThatAnotherCopyChangedIsShownAsItIsNowAndNotWrittenO
     EXPECT_EQ(sql("SELECT 姓名, 电话 FROM 员工表 WHERE 员工帐号 = 'admin'"), "新经理|999");
     user.press("Esc");
 
+    user.choose("HuiYuan");
+    user.click("CmdLast");
+    user.fill("TxtDiZhi", "西街");
+    sql("UPDATE 会员表 SET 会员等级 = '★★☆☆☆' WHERE 会员卡号 = 'M1'"); // by a sale, which the save leaves alone
+    user.click("CmdUpdate");
+    user.seesInfo("当前记录修改成功！", "会员信息");
+    EXPECT_EQ(user.texts({"TxtShenFen", "TxtDiZhi"}), "★★☆☆☆|西街");
+    EXPECT_EQ(sql("SELECT 会员等级, 地址 FROM 会员表 WHERE 会员卡号 = 'M1'"), "★★☆☆☆|西街");
+    user.press("Esc");
+
     user.choose("MAdminI_guanLi");
     user.fill("TxtName", "丙");
     sql("UPDATE 反馈信息 SET 反馈信息 = '很好' WHERE 姓名 = '甲'");
@@ -170,6 +180,62 @@ TEST_F(BrowsersTest, ARecordThatAnotherCopyChangedIsShownAsItIsNowAndNotWrittenO
     user.click("CmdDelete");
     user.agrees("你确定要删除该留言吗？", "信息管理");
     user.sees("数据库中找不到所需的记录，它可能已被删除。", "数据库错误");
+}
+
+TEST_F(BrowsersTest, ADeletionIsJudgedByWhatAnotherCopyDidWhileItsQuestionWasOpen)
+{
+    sql("INSERT INTO 反馈信息 (姓名, 身份, 反馈信息) VALUES ('甲', '会员', '好')");
+    signIn("admin");
+    const struct {
+        const char* browser;
+        const char* move;
+        const char* question;
+        const char* change;
+        const char* box;
+        const char* now;
+    } changes[] = {
+        {"zhanghao", "CmdNext", "你确定要删除该员工帐号吗？",
+            "UPDATE 员工表 SET 电话 = '999' WHERE 员工帐号 = 'keeper'", "TxtDianHua", "999"},
+        {"HuiYuan", "CmdLast", "你确定要删除该会员帐号吗？",
+            "UPDATE 会员表 SET 地址 = '西街' WHERE 会员卡号 = 'M1'", "TxtDiZhi", "西街"},
+        {"MAdminI_guanLi", "CmdFirst", "你确定要删除该留言吗？", "UPDATE 反馈信息 SET 反馈信息 = '很好'", "TxtInfo",
+            "很好"},
+    };
+    for (const auto& [browser, move, question, change, box, now] : changes) {
+        user.choose(browser);
+        user.click(move);
+        user.click("CmdDelete");
+        sql(change);
+        const QString before = everything();
+        user.agrees(question, "信息管理");
+        user.sees(
+            "该记录在显示之后已被其他程序修改，本次修改没有保存。\n现在显示的是它当前的内容，请核对后再修改。",
+            "数据库错误");
+        EXPECT_EQ(user.text(box), now) << browser;
+        EXPECT_EQ(everything(), before) << browser;
+        user.press("Esc");
+    }
+
+    user.choose("HuiYuan");
+    user.click("CmdLast");
+    user.click("CmdDelete");
+    sql("INSERT INTO 售书记录 VALUES ('B1', 1, 'M1', 1, 5, '2020-1-1.', '无', NULL)");
+    user.agrees("你确定要删除该会员帐号吗？", "信息管理");
+    user.sees("该会员有购书记录，不可以删除！", "不可删除");
+    EXPECT_EQ(sql("SELECT 姓名 FROM 会员表 JOIN Admin ON 用户ID = 会员卡号 WHERE 会员卡号 = 'M1'"), "李四");
+}
+
+TEST_F(BrowsersTest, ARecordDeletedMeanwhileIsToldAndPassedOver)
+{
+    sql("INSERT INTO 会员表 (会员卡号, 姓名) VALUES ('M2', '王五')");
+    signIn("seller");
+    user.choose("HuiYuan");
+    sql("DELETE FROM 会员表 WHERE 会员卡号 = 'M1'");
+    user.click("CmdNext");
+    user.sees("该记录已被其他程序删除，现在显示的是另一条记录。", "数据库错误");
+    EXPECT_EQ(position(), "<王五>");
+    user.click("CmdNext");
+    EXPECT_EQ(position(), "<王五");
 }
 
 } // namespace

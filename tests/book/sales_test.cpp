@@ -207,6 +207,28 @@ TEST_F(SalesTest, APostingRefusesAMemberOrASupplierThatWentDuringTheConfirmation
         "0|0|2|10");
 }
 
+TEST_F(SalesTest, AReturnTellsOfCopiesSoldAndOfALockDuringTheConfirmation)
+{
+    signIn("keeper");
+    user.choose("MCangGuanB_tuiHuo");
+    user.type("S1");
+    user.press("Alt+G");
+    accept("B1");
+    accept("10\t\t破损");
+    sql("UPDATE Book SET 库存量 = 4"); // another copy sells six
+    confirm();
+    user.sees("库存不足，没有足够的图书可以退回！", "库存不足");
+    EXPECT_EQ(user.focus(), "TxtShuLiang");
+
+    user.fill("TxtShuLiang", "4");
+    user.press("Alt+D");
+    sql("BEGIN EXCLUSIVE");
+    confirm();
+    user.seesPart("锁定", "更新失败");
+    sql("COMMIT");
+    EXPECT_EQ(sql("SELECT (SELECT count(*) FROM 退货记录), 库存量 FROM Book WHERE 图书编号 = 'B1'"), "0|4");
+}
+
 TEST_F(SalesTest, AReturnByKeyboardNeedsADeliveryAndEnoughStock)
 {
     signIn("keeper");

@@ -130,5 +130,20 @@ TEST_F(LostShopTest, SomeDialogsStayOpenAndOthersEndTheProgram)
     EXPECT_TRUE(programHasEnded());
 }
 
+TEST_F(LostShopTest, ALockAtOpeningIsToldAndEndsNothing)
+{
+    signIn("admin");
+    for (const char* command : {"HuiYuan", "MAdminI_guanLi", "zhanghao"}) {
+        sql("BEGIN EXCLUSIVE");
+        user.choose(command);
+        user.seesPart("锁定", "打开数据库出错");
+        sql("COMMIT");
+        EXPECT_FALSE(programHasEnded()) << command;
+        EXPECT_EQ(user.window(), "FrmMain") << command;
+    }
+    user.choose("zhanghao");
+    EXPECT_EQ(user.window(), "FrmUserAdmin");
+}
+
 } // namespace
 } // namespace test

@@ -104,5 +104,38 @@ TEST_F(DatabaseTest, ARowListHoldsNoLockAndFetchesLate)
     EXPECT_EQ(file->run("DELETE FROM Book"), 1);
 }
 
+struct PricedTitle {
+    QString name;
+    QString price;
+
+    bool operator==(const PricedTitle&) const = default;
+};
+
+TEST_F(DatabaseTest, AWriteOverAShownRowIsRefusedOnlyForAChangeToWhatItCompares)
+{
+    addCatalogue();
+    const auto current = [&] {
+        return file->find<PricedTitle>("SELECT 书名, 定价 FROM Book WHERE 图书编号 = 'B1'");
+    };
+    const PricedTitle shown = *current();
+    sql("UPDATE Book SET 定价 = 30 WHERE 图书编号 = 'B1'"); // by another copy
+
+    const QString rename = "UPDATE Book SET 书名 = ? WHERE 图书编号 = 'B1'";
+    EXPECT_THROW(db::updateAsShown(*file, shown, current, rename, {"石头记"}), db::RowChanged);
+    EXPECT_THROW(
+        db::deleteAsShown(*file, shown, current, "DELETE FROM Book WHERE 图书编号 = 'B1'", {}), db::RowChanged);
+    EXPECT_EQ(sql("SELECT 书名 FROM Book WHERE 图书编号 = 'B1'"), "红楼梦");
+
+    const PricedTitle found = db::updateAsShown(*file, shown, current, rename, {"石头记"}, &PricedTitle::name);
+    EXPECT_EQ(found, (PricedTitle{"红楼梦", "30"}));
+    EXPECT_THROW(db::updateAsShown(*file, shown, current, rename, {"三国"}, &PricedTitle::name), db::RowChanged);
+
+    const PricedTitle now{"石头记", "30"};
+    db::deleteAsShown(*file, now, current, "DELETE FROM Book WHERE 图书编号 = 'B1'", {});
+    EXPECT_THROW(
+        db::deleteAsShown(*file, now, current, "DELETE FROM Book WHERE 图书编号 = 'B1'", {}), db::RowMissing);
+    EXPECT_EQ(sql("SELECT 图书编号 FROM Book"), "B2");
+}
+
 } // namespace
 } // namespace test
