@@ -2,12 +2,9 @@
 
 #include "pavrel/data/books.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTextLayout>
@@ -185,39 +182,49 @@ void BookReport::paintPage(QPainter& painter, QSize paper, int page) const
     painter.restore();
 }
 
-bool BookReport::print(QPrinter& printer) const
+BookReport::Printing::Printing(const BookReport& report, QPrinter& printer)
+    : m_report(report)
+    , m_printer(printer)
+    , m_device(&printer)
 {
     printer.setFullPage(true);
-    if (printer.outputFileName().isEmpty())
-        return paintSheets(printer, printer) && printer.printerState() != QPrinter::Error;
-
-    // We write the file ourselves, because QPrinter does not notice a write that fails.
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&pdf);
-    writer.setTitle(printer.docName());
-    writer.setPageLayout(printer.pageLayout());
-    return paintSheets(writer, printer) && writeWhole(printer.outputFileName(), pdf.data());
+    if (!printer.outputFileName().isEmpty()) {
+        // We write the file ourselves, because QPrinter does not notice a write that fails.
+        m_pdf.open(QIODevice::WriteOnly);
+        m_device = &m_writer.emplace(&m_pdf);
+        m_writer->setTitle(printer.docName());
+        m_writer->setPageLayout(printer.pageLayout());
+    }
+    // On paper too narrow for the report, everything is made smaller alike.
+    const QSizeF sheet = m_device->pageLayout().fullRect(QPageLayout::Inch).size() * twipsPerInch;
+    const double scale = std::min(1.0, sheet.width() / (reportWidth + 2 * margin));
+    m_paper = (sheet / scale).toSize();
+    m_sheets = sheetsOf(printer, report.pageCount(m_paper));
+    if (m_painter.begin(m_device))
+        m_painter.scale(
+            scale * m_device->logicalDpiX() / twipsPerInch, scale * m_device->logicalDpiY() / twipsPerInch);
 }
 
-bool BookReport::paintSheets(QPagedPaintDevice& device, const QPrinter& settings) const
+BookReport::Printing::~Printing()
 {
-    // On paper too narrow for the report, everything is made smaller alike.
-    const QSizeF sheet = device.pageLayout().fullRect(QPageLayout::Inch).size() * twipsPerInch;
-    const double scale = std::min(1.0, sheet.width() / (reportWidth + 2 * margin));
-    const QSize paper = (sheet / scale).toSize();
+    if (m_painter.isActive() && !m_writer)
+        m_printer.abort();
+}
 
-    QPainter painter;
-    if (!painter.begin(&device))
+bool BookReport::Printing::printSheet()
+{
+    if (!m_painter.isActive() || (m_printed > 0 && !m_device->newPage()))
         return false;
-    painter.scale(scale * device.logicalDpiX() / twipsPerInch, scale * device.logicalDpiY() / twipsPerInch);
-    bool isFirst = true;
-    for (const int page : sheetsOf(settings, pageCount(paper))) {
-        if (!std::exchange(isFirst, false) && !device.newPage())
-            return false;
-        paintPage(painter, paper, page);
-    }
-    return painter.end();
+    m_report.paintPage(m_painter, m_paper, m_sheets[m_printed++]);
+    return true;
+}
+
+bool BookReport::Printing::finish()
+{
+    if (!m_painter.isActive() || !m_painter.end())
+        return false;
+    return m_writer ? writeWhole(m_printer.outputFileName(), m_pdf.data())
+                    : m_printer.printerState() != QPrinter::Error;
 }
 
 } // namespace pavrel

@@ -2,6 +2,7 @@
 
 #include "pavrel/panels/messages.h"
 #include "platform/ui/application.h"
+#include "platform/ui/progress.h"
 
 #include <QPainter>
 #include <QPrintDialog>
@@ -82,9 +83,12 @@ void DR_book::print()
         return;
     const auto printed = [&] {
         const ui::WaitCursor wait;
-        return m_report.print(printer);
+        BookReport::Printing printing(m_report, printer);
+        const ui::Outcome outcome = ui::takeSteps(*this, "打印", "正在打印第 %1 页，共 %2 页",
+            printing.sheetCount(), [&](int /*sheet*/) { return printing.printSheet(); });
+        return outcome == ui::Outcome::Done && !printing.finish() ? ui::Outcome::Failed : outcome;
     };
-    if (!printed())
+    if (printed() == ui::Outcome::Failed)
         tell(critical("打印失败，请检查打印机或输出文件"));
 }
 

@@ -285,6 +285,21 @@ TEST_F(BooksTest, APdfThatFailedLeavesNoFileAndKeepsTheOneThatWas)
     EXPECT_TRUE(pdf.readAll() == whole) << "the earlier file was cut";
 }
 
+TEST_F(BooksTest, ALongPrintoutCanBeCancelledAndThenLeavesNoFile)
+{
+    sql("WITH RECURSIVE n(i) AS (VALUES (10) UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+        "INSERT INTO 图书信息 SELECT i, '题', '数学', '2000-01-01', 1, '人', '社', '', '2020-01-01' FROM n");
+    user.choose("booksearch");
+    user.click("Cmd_Book_print");
+    user.press("Alt+P");
+    actOnGui([this] { User::find("filename").setProperty("text", folder.filePath("list.pdf")); });
+    user.pressAndGoOn("Return");
+    user.waitFor("progress");
+    user.press("Escape");
+    EXPECT_EQ(user.window(), "DR_book");
+    EXPECT_EQ(QDir(folder.path()).entryList({"*pdf*"}), QStringList());
+}
+
 TEST_F(BooksTest, AListThatADamagedFileCutShortIsNotPrinted)
 {
     sql("WITH RECURSIVE n(i) AS (VALUES (10) UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
@@ -331,7 +346,10 @@ TEST_F(BooksTest, APdfHasTheCopiesAndTheOrderAskedFor)
             printer.setPageOrder(order);
             printer.setCopyCount(copies);
             printer.setCollateCopies(collated);
-            EXPECT_TRUE(report.print(printer));
+            pavrel::BookReport::Printing printing(report, printer);
+            for (int sheet = 0; sheet < printing.sheetCount(); ++sheet)
+                EXPECT_TRUE(printing.printSheet());
+            EXPECT_TRUE(printing.finish());
         });
         EXPECT_TRUE(pdf.open(QIODevice::ReadOnly));
         // The file states the length of each page's content right after it, and the full page is far longer.

@@ -193,6 +193,17 @@ void User::press(const QString& key, int times)
         strike(combination.key(), combination.keyboardModifiers(), textOf(combination));
 }
 
+void User::pressAndGoOn(const QString& key)
+{
+    const QKeyCombination combination = QKeySequence(key)[0];
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QMetaObject::invokeMethod(qApp, [=] {
+            if (QWindow* window = QGuiApplication::focusWindow())
+                qt_handleKeyEvent(
+                    window, type, combination.key(), combination.keyboardModifiers(), textOf(combination));
+        });
+}
+
 void User::hold(const QString& key)
 {
     const QKeyCombination combination = QKeySequence(key)[0];
@@ -366,6 +377,15 @@ void User::declines(const QString& text, const QString& title, Icon icon)
 QString User::window()
 {
     return readOnGui([] { return QApplication::activeWindow() ? describe(front()) : QString(); });
+}
+
+void User::waitFor(const QString& window)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (this->window() != window)
+        if (clock.hasExpired(20'000))
+            fail("expected the window " + window + ", but " + this->window() + " is in front");
 }
 
 QString User::focus()

@@ -20,6 +20,8 @@ public:
 
     /// Keys such as "Tab" or "Alt+D". Each press and release goes to whatever has the focus at that moment.
     void press(const QString& key, int times = 1);
+    /// Presses the key and goes on at once, while the program is still at the work that the key began.
+    void pressAndGoOn(const QString& key);
     /// Keeps the key down while it repeats three times.
     void hold(const QString& key);
     /// Types faster than the program reads: all of the keys are addressed to the window that is in front now.
@@ -65,6 +67,8 @@ public:
 
     /// The name of the window in front; for a message box, its text.
     QString window();
+    /// Waits, while the program is at its work, until this window is in front.
+    void waitFor(const QString& window);
     QString focus();
     QString text(const QString& control);
     /// The texts of several controls, joined by "|".
