@@ -1,7 +1,7 @@
 #include "platform/ui/application.h"
 
 #include "platform/db/database.h"
-#include "platform/ui/long_work.h"
+#include "platform/ui/progress.h"
 #include "platform/ui/style.h"
 
 #include <QFontInfo>

@@ -16,4 +16,9 @@ enum class Outcome { Done, Failed, Cancelled };
 Outcome takeSteps(QWidget& parent, const QString& title, const QString& label, int count,
     const std::function<bool(int step)>& step);
 
+/// Runs work that cannot be cut into steps on a thread of its own, and says meanwhile, in a window that takes no
+/// input, what is being done, where it takes a while. The windows keep painting; what the user types meanwhile
+/// reaches them afterwards, in order. An exception from `work` comes out here.
+void runLongWork(const QString& what, const std::function<void()>& work);
+
 } // namespace ui

@@ -2,7 +2,7 @@
 #include "book/data/categories.h"
 #include "pavrel/data/books.h"
 #include "platform/db/case_folding.h"
-#include "platform/ui/long_work.h"
+#include "platform/ui/progress.h"
 #include "setup/new_database.h"
 #include "tests/support/fixtures.h"
 
