@@ -24,8 +24,10 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event); // which gives the box the size of its whole text
-        if (!event->spontaneous())
+        if (!event->spontaneous()) {
+            fitTitle();
             fitIntoScreen();
+        }
     }
 
 private:
@@ -56,6 +58,14 @@ private:
         setFixedSize(layout()->totalMinimumSize());
         move(std::clamp(x(), room.left(), room.right() - width()),
             std::clamp(y(), room.top() + margin, room.bottom() - height()));
+    }
+
+    // The frame's title beside the frame's buttons; a short message would leave room for neither.
+    void fitTitle()
+    {
+        const int titleNeeds = fontMetrics().horizontalAdvance(windowTitle()) + 8 * fontMetrics().height();
+        if (width() < titleNeeds)
+            setFixedWidth(titleNeeds);
     }
 
     QLabel* textLabel() const
