@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace db {
@@ -53,9 +54,14 @@ private:
                 offset = (offset + sectorSize - 1) / sectorSize * sectorSize;
             // SQLite stops where no header begins, and takes a header whose record count is 0 as promising
             // nothing, since the count is written only once the records are on the disk.
-            if (!bytes(offset, headerMagic.size())
-                || !std::ranges::equal(read(offset, headerMagic.size()), headerMagic))
+            switch (headerAt(offset, first)) {
+            case Header::None:
                 return SQLITE_OK;
+            case Header::Cut:
+                return journalCut;
+            case Header::Whole:
+                break;
+            }
             const std::optional<std::uint32_t> records = word(offset + 8);
             if (records == 0)
                 return SQLITE_OK;
@@ -94,6 +100,30 @@ private:
                     return journalCut;
             }
         }
+    }
+
+    enum class Header { None, Cut, Whole };
+
+    // A header is written whole, and SQLite takes a journal for hot where its first byte is not 0: that byte is
+    // written only with the first header's mark. A hot journal that does not begin with the mark lost its first
+    // header, and a mark that the end of the journal cuts short belongs to a header that was written.
+    Header headerAt(sqlite3_int64 offset, bool first) const
+    {
+        const sqlite3_int64 present = std::min<sqlite3_int64>(m_size - offset, headerMagic.size());
+        const std::vector<unsigned char> mark = present > 0 ? read(offset, present) : std::vector<unsigned char>();
+        if (std::ranges::equal(mark, headerMagic))
+            return Header::Whole;
+        if (first)
+            return isHot() ? Header::Cut : Header::None;
+        return !mark.empty() && std::ranges::equal(mark, std::span(headerMagic).first(mark.size())) ? Header::Cut
+                                                                                                    : Header::None;
+    }
+
+    // The default VFS gives the size of a file of one byte as 0, but SQLite reads that byte to find a journal hot.
+    bool isHot() const
+    {
+        unsigned char firstByte = 0;
+        return m_file->pMethods->xRead(m_file, &firstByte, 1, 0) == SQLITE_OK && firstByte != 0;
     }
 
     static bool isSize(std::uint32_t size, std::uint32_t least)

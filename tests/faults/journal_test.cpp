@@ -55,6 +55,10 @@ struct Layout {
     qint64 pageSize;
     qint64 firstRecords;
     qint64 recordSize() const { return pageSize + 8; }
+    qint64 secondHeader() const
+    {
+        return (sectorSize + firstRecords * recordSize() + sectorSize - 1) / sectorSize * sectorSize;
+    }
 };
 
 template <class Program>
@@ -120,12 +124,20 @@ TYPED_TEST(JournalTest, AWholeJournalIsPlayedBack)
 TYPED_TEST(JournalTest, AJournalThatWouldBePlayedBackInPartIsRefusedAndKept)
 {
     const std::vector<std::pair<const char*, std::function<void(QByteArray&, const Layout&)>>> damages{
+        {"cut after its first byte", [](QByteArray& journal, const Layout&) { journal.resize(1); }},
+        {"cut in the mark that begins it", [](QByteArray& journal, const Layout&) { journal.resize(4); }},
+        {"with a byte of that mark changed", [](QByteArray& journal, const Layout&) { journal[3] = 0; }},
         {"cut in its first header", [](QByteArray& journal, const Layout&) { journal.resize(16); }},
         {"cut in its first record",
             [](QByteArray& journal, const Layout& at) { journal.resize(at.sectorSize + at.recordSize() / 2); }},
         {"one byte short of its first segment",
             [](QByteArray& journal, const Layout& at) {
                 journal.resize(at.sectorSize + at.firstRecords * at.recordSize() - 1);
+            }},
+        {"cut in the mark that begins its second segment",
+            [](QByteArray& journal, const Layout& at) {
+                EXPECT_GT(journal.size(), at.secondHeader() + 4);
+                journal.resize(at.secondHeader() + 4);
             }},
         {"a byte of a page changed",
             [](QByteArray& journal, const Layout& at) {
