@@ -72,15 +72,14 @@ void FeedbackBrowser::saveNew()
 void FeedbackBrowser::correct()
 {
     const auto store = [this] { m_shown = updateFeedback(db(), m_shown, m_boxes.entered(shop().UserShenFen)); };
-    if (m_boxes.check(*this) && attempt("数据库错误", [&] { storeShown(store, [this] { showAgain(); }); }))
+    if (m_boxes.check(*this) && storeCurrent(store))
         inform("当前记录修改成功！", "信息反馈");
 }
 
 void FeedbackBrowser::remove()
 {
     const auto remove = [this] { removeFeedback(db(), m_shown); };
-    if (ask("你确定要删除该留言吗？", "信息管理")
-        && attempt("数据库错误", [&] { storeShown(remove, [this] { showAgain(); }); }))
+    if (ask("你确定要删除该留言吗？", "信息管理") && storeCurrent(remove))
         reloadAfterDeletion();
 }
 

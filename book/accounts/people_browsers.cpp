@@ -87,12 +87,10 @@ void PeopleBrowser::correct()
     };
     if (!check(m_wording.title, rules))
         return;
-    attempt("数据库错误", [this] {
-        storeShown([this] { m_current = updateProfile(db(), m_people, m_current, m_boxes.entered()); },
-            [this] { showAgain(); });
-        showPerson();
-        inform("当前记录修改成功！", m_wording.title);
-    });
+    if (!storeCurrent([this] { m_current = updateProfile(db(), m_people, m_current, m_boxes.entered()); }))
+        return;
+    showPerson();
+    inform("当前记录修改成功！", m_wording.title);
 }
 
 FrmUserAdmin::FrmUserAdmin(Shop& shop)

@@ -47,6 +47,20 @@ void RecordBrowser::showAgain()
     moveTo(m_index);
 }
 
+bool RecordBrowser::storeCurrent(const ui::Handler& store)
+{
+    bool stored = false;
+    attempt("数据库错误", [&] {
+        try {
+            storeShown(store, [this] { showAgain(); });
+            stored = true;
+        } catch (const db::RowMissing&) {
+            showInsteadOfGone(m_index);
+        }
+    });
+    return stored;
+}
+
 void RecordBrowser::loadRows()
 {
     m_records = listRecords();

@@ -27,6 +27,9 @@ protected:
     void disableMoves();
     /// Shows the current record as the file holds it now.
     void showAgain();
+    /// Runs a write over the current record, refused as `Form::storeShown` refuses it. Where another program has
+    /// deleted the record meanwhile, says so and shows the one in its place. True where the write was stored.
+    bool storeCurrent(const ui::Handler& store);
 
     ui::Button CmdNew;
     ui::Button CmdUpdate{"CmdUpdate", "修改"};

@@ -175,11 +175,6 @@ TEST_F(BrowsersTest, ARecordThatAnotherCopyChangedIsShownAsItIsNowAndNotWrittenO
     user.sees(changedMeanwhile, "数据库错误");
     EXPECT_EQ(user.texts({"TxtName", "TxtInfo"}), "甲|很好");
     EXPECT_EQ(sql("SELECT 姓名, 反馈信息 FROM 反馈信息"), "甲|很好;乙|好");
-
-    sql("DELETE FROM 反馈信息 WHERE 姓名 = '甲'");
-    user.click("CmdDelete");
-    user.agrees("你确定要删除该留言吗？", "信息管理");
-    user.sees("数据库中找不到所需的记录，它可能已被删除。", "数据库错误");
 }
 
 TEST_F(BrowsersTest, ADeletionIsJudgedByWhatAnotherCopyDidWhileItsQuestionWasOpen)
@@ -236,6 +231,39 @@ TEST_F(BrowsersTest, ARecordDeletedMeanwhileIsToldAndPassedOver)
     EXPECT_EQ(position(), "<王五>");
     user.click("CmdNext");
     EXPECT_EQ(position(), "<王五");
+}
+
+TEST_F(BrowsersTest, AWriteOverARecordDeletedMeanwhileIsToldAndShowsOneThatExists)
+{
+    signIn("seller");
+    const struct {
+        const char* browser;
+        const char* button;
+        const char* question;
+        const char* deletion;
+        const char* now;
+    } writes[] = {
+        {"HuiYuan", "CmdUpdate", nullptr, "DELETE FROM 会员表 WHERE 会员卡号 = 'M2'", "李四"},
+        {"info", "CmdUpdate", nullptr, "DELETE FROM 反馈信息 WHERE 姓名 = '乙'", "甲"},
+        {"info", "CmdDelete", "你确定要删除该留言吗？", "DELETE FROM 反馈信息 WHERE 姓名 = '乙'", "甲"},
+    };
+    for (const auto& [browser, button, question, deletion, now] : writes) {
+        sql("INSERT OR IGNORE INTO 会员表 (会员卡号, 姓名) VALUES ('M2', '王五')");
+        sql("DELETE FROM 反馈信息");
+        sql("INSERT INTO 反馈信息 (姓名, 身份, 反馈信息) VALUES ('甲', '会员', '好'), ('乙', '会员', '好')");
+        user.choose(browser);
+        user.click("CmdLast");
+        user.fill("TxtDiZhi", "西街");
+        sql(deletion);
+        const QString before = everything();
+        user.click(button);
+        if (question)
+            user.agrees(question, "信息管理");
+        user.sees("该记录已被其他程序删除，现在显示的是另一条记录。", "数据库错误");
+        EXPECT_EQ(user.text("TxtName"), now) << browser << button;
+        EXPECT_EQ(everything(), before) << browser << button;
+        user.press("Esc");
+    }
 }
 
 } // namespace
