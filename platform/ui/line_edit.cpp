@@ -28,6 +28,24 @@ QString arrivingForm(const QString& text)
     return onOneLine(text).trimmed();
 }
 
+// The routes by which a text arrives whole. Other events reach the filter even while the box is being destroyed,
+// when it is a box no longer.
+bool bringsText(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::InputMethod:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void OneLine::guard(QLineEdit& box, State verdict)
@@ -72,7 +90,7 @@ QValidator::State OneLine::validate(QString& text, int& cursor) const
 
 bool OneLine::eventFilter(QObject* /*watched*/, QEvent* event)
 {
-    if (m_passing || m_box.isReadOnly())
+    if (m_passing || !bringsText(event->type()) || m_box.isReadOnly())
         return false;
     QClipboard& clipboard = *QGuiApplication::clipboard();
     switch (event->type()) {
