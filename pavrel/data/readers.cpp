@@ -25,7 +25,6 @@ IdCardTaken::IdCardTaken()
 
 BooksOut::BooksOut(qsizetype count)
     : Error("该读者尚有" + QString::number(count) + "本书未还，请归还后再注销")
-    , count(count)
 {
 }
 
@@ -94,7 +93,12 @@ void addReader(db::Database& db, const Reader& reader)
 void updateReader(db::Database& db, const Reader& shown, const Reader& reader)
 {
     db::updateAsShown(
-        db, shown, [&] { return findReader(db, shown.id); },
+        db, shown,
+        [&] {
+            if (idCardIsTaken(db, reader))
+                throw IdCardTaken();
+            return findReader(db, shown.id);
+        },
         "UPDATE 读者信息 SET USER_NAME = ?2, USER_SEX = ?3, USER_IDENTIFICATION = ?4, USER_TEL = ?5, "
         "USER_ADDRESS = ?6, USER_PHOTO = ?7, USER_CHECK_DATE = ?8 WHERE USER_ID = ?1",
         valuesOf(reader));

@@ -9,11 +9,6 @@ namespace {
 
 const QString photoMissing = "加载相片出错,请检查路径";
 
-QString booksOut(qsizetype count)
-{
-    return "该读者尚有" + QString::number(count) + "本书未还，请归还后再注销";
-}
-
 } // namespace
 
 frmuser_search::frmuser_search(Library& library)
@@ -102,14 +97,14 @@ void frmuser_search::removeSelected()
     if (shown.id.isEmpty())
         return tell(plain("请选择要删除的信息"));
     if (const auto loans = loansOf(library.db, shown.id); !loans.empty())
-        return warn(booksOut(std::ssize(loans)), "读者注销");
+        return warn(BooksOut(std::ssize(loans)).description(), "读者注销");
     if (!confirm("确认要删除读者编号为" + shown.id + "的信息吗?", "删除", ui::Icon::Critical))
         return;
     try {
         storeShown([&] { removeReader(library.db, shown); }, [this] { search(); });
         tell(plain("删除成功"));
     } catch (const BooksOut& out) {
-        return warn(booksOut(out.count), "读者注销");
+        return warn(out.description(), "读者注销");
     } catch (const db::RowMissing&) {
         tell(plain("该读者不存在"));
     }

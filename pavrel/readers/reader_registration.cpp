@@ -117,8 +117,6 @@ void frmuser_check::save()
 
     try {
         if (m_edited) {
-            if (idCardIsTaken(m_library.db, reader))
-                throw IdCardTaken();
             storeShown([&] { updateReader(m_library.db, *m_edited, reader); }, [this] { showAgain(); });
             return dismiss();
         }
