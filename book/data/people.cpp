@@ -103,7 +103,7 @@ HasPurchases::HasPurchases()
 void removePerson(db::Database& db, People people, const Person& shown)
 {
     const Register& names = registerOf(people);
-    db::writeAsShown(
+    db::removeAsShown(
         db, shown,
         [&] {
             if (people == People::Members && hasPurchases(db, shown.id))

@@ -118,24 +118,35 @@ private:
     Database& m_database;
 };
 
-/// Runs `write` over a row that the user was shown, in a transaction of its own, only while `current` still finds
-/// the row there and `compared` reads from it what it read from the row as shown: another copy of the program may
-/// have changed or deleted it since. Compare what the write sets, so that a change elsewhere in the row lets it
-/// through; the whole row unless a delete or a save says otherwise. `current` may also throw a refusal of its own,
-/// as it reads inside the same transaction. Else nothing is written, and RowChanged or RowMissing says why.
-/// Returns the row as `current` found it, before the write.
-template <class Record, class Current, class Write, class Compared = std::identity>
-Record writeAsShown(Database& db, const Record& shown, Current current, Write write, Compared compared = {})
+namespace detail {
+
+template <class Record, class Current, class Write, class Compared>
+Record writeOver(
+    Database& db, RowChanged::Refused refused, const Record& shown, Current current, Write write, Compared compared)
 {
     Transaction transaction(db);
     std::optional<Record> now = current();
     if (!now)
         throw RowMissing();
     if (std::invoke(compared, *now) != std::invoke(compared, shown))
-        throw RowChanged();
+        throw RowChanged(refused);
     write();
     transaction.commit();
     return std::move(*now);
+}
+
+} // namespace detail
+
+/// Runs `write` over a row that the user was shown, in a transaction of its own, only while `current` still finds
+/// the row there and `compared` reads from it what it read from the row as shown: another copy of the program may
+/// have changed or deleted it since. Compare what the write sets, so that a change elsewhere in the row lets it
+/// through; the whole row unless a save says otherwise. `current` may also throw a refusal of its own, as it reads
+/// inside the same transaction. Else nothing is written, and RowChanged or RowMissing says why.
+/// Returns the row as `current` found it, before the write.
+template <class Record, class Current, class Write, class Compared = std::identity>
+Record writeAsShown(Database& db, const Record& shown, Current current, Write write, Compared compared = {})
+{
+    return detail::writeOver(db, RowChanged::Refused::Save, shown, current, write, compared);
 }
 
 /// A change, by one statement, to a row that the user was shown: see writeAsShown.
@@ -147,11 +158,19 @@ Record updateAsShown(Database& db, const Record& shown, Current current, const Q
         db, shown, current, [&] { db.update(sql, parameters); }, compared);
 }
 
-/// A delete, by one statement, of a row that the user was shown: see writeAsShown.
+/// Deletes by `remove` a row that the user was shown, only as long as the whole row is still as shown: see
+/// writeAsShown.
+template <class Record, class Current, class Remove>
+void removeAsShown(Database& db, const Record& shown, Current current, Remove remove)
+{
+    detail::writeOver(db, RowChanged::Refused::Delete, shown, current, remove, std::identity{});
+}
+
+/// A delete, by one statement, of a row that the user was shown: see removeAsShown.
 template <class Record, class Current>
 void deleteAsShown(Database& db, const Record& shown, Current current, const QString& sql, const Values& parameters)
 {
-    writeAsShown(db, shown, current, [&] { db.update(sql, parameters); });
+    removeAsShown(db, shown, current, [&] { db.update(sql, parameters); });
 }
 
 } // namespace db

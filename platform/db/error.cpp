@@ -75,8 +75,10 @@ RowMissing::RowMissing()
 {
 }
 
-RowChanged::RowChanged()
-    : Error("该记录在显示之后已被其他程序修改，本次修改没有保存。\n现在显示的是它当前的内容，请核对后再修改。")
+RowChanged::RowChanged(Refused refused)
+    : Error(refused == Refused::Save
+            ? "该记录在显示之后已被其他程序修改，本次修改没有保存。\n现在显示的是它当前的内容，请核对后再修改。"
+            : "该记录在显示之后已被其他程序修改，因此没有删除。\n现在显示的是它当前的内容，请核对后再决定是否删除。")
 {
 }
 

@@ -34,7 +34,8 @@ struct RowMissing : Error {
 
 /// Another program has changed a row since it was read, so that writing over it would undo that change.
 struct RowChanged : Error {
-    RowChanged();
+    enum class Refused { Save, Delete };
+    explicit RowChanged(Refused refused = Refused::Save);
 };
 
 /// The result of a lookup that must not come up empty.

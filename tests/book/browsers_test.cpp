@@ -204,7 +204,7 @@ TEST_F(BrowsersTest, ADeletionIsJudgedByWhatAnotherCopyDidWhileItsQuestionWasOpe
         const QString before = everything();
         user.agrees(question, "信息管理");
         user.sees(
-            "该记录在显示之后已被其他程序修改，本次修改没有保存。\n现在显示的是它当前的内容，请核对后再修改。",
+            "该记录在显示之后已被其他程序修改，因此没有删除。\n现在显示的是它当前的内容，请核对后再决定是否删除。",
             "数据库错误");
         EXPECT_EQ(user.text(box), now) << browser;
         EXPECT_EQ(everything(), before) << browser;

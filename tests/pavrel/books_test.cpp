@@ -191,7 +191,8 @@ TEST_F(BooksTest, ABookThatAnotherCopyChangedOrDeletedIsNotWrittenOver)
     user.click("Cmd_Book_del");
     sql("UPDATE 图书信息 SET BOOK_NAME = '石头记' WHERE BOOK_ID = '2'");
     user.agrees("确认真的要删除该图书吗", "删除", Icon::Critical);
-    user.sees("该记录在显示之后已被其他程序修改，本次修改没有保存。\n现在显示的是它当前的内容，请核对后再修改。",
+    user.sees(
+        "该记录在显示之后已被其他程序修改，因此没有删除。\n现在显示的是它当前的内容，请核对后再决定是否删除。",
         "Pavrel", Icon::Critical);
     EXPECT_EQ(user.column("MSHFlexGrid1", "图书名称"), "石头记|一部书名长过十个字的小说史|代数");
 }

@@ -184,7 +184,8 @@ TEST_F(ReadersTest, AReaderThatAnotherCopyChangedOrDeletedIsNotWrittenOver)
     user.press("Alt+D");
     sql("UPDATE 读者信息 SET USER_TEL = '888' WHERE USER_ID = '2'");
     user.agrees("确认要删除读者编号为2的信息吗?", "删除", Icon::Critical);
-    user.sees("该记录在显示之后已被其他程序修改，本次修改没有保存。\n现在显示的是它当前的内容，请核对后再修改。",
+    user.sees(
+        "该记录在显示之后已被其他程序修改，因此没有删除。\n现在显示的是它当前的内容，请核对后再决定是否删除。",
         "Pavrel", Icon::Critical);
     EXPECT_EQ(user.column("MSHFlexGrid1", "电话"), "888");
 

@@ -146,7 +146,8 @@ TEST_F(LibraryShellTest, AManagerThatAnotherCopyChangedOrDeletedIsNotWrittenOver
     user.press("Alt+D");
     sql("UPDATE 管理员 SET MANAGER_PHOTO = 'x.bmp' WHERE MANAGER_ID = 'alice'");
     user.agrees("确定要删除alice吗?", "删除管理员", Icon::Critical);
-    user.sees("该记录在显示之后已被其他程序修改，本次修改没有保存。\n现在显示的是它当前的内容，请核对后再修改。",
+    user.sees(
+        "该记录在显示之后已被其他程序修改，因此没有删除。\n现在显示的是它当前的内容，请核对后再决定是否删除。",
         "Pavrel", Icon::Critical);
     EXPECT_EQ(user.column("MSHFlexGrid1", "相片位置"), "|x.bmp");
 }
