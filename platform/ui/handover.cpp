@@ -4,6 +4,7 @@
 #include "platform/ui/native_keys.h"
 
 #include <QDialog>
+#include <QInputMethod>
 #include <QScopedValueRollback>
 #include <QThread>
 #include <QWindow>
@@ -18,6 +19,7 @@ Handover::Handover(NativeKeys& nativeKeys)
     m_deadline.setInterval(std::chrono::seconds(2));
     connect(&m_deadline, &QTimer::timeout, this, &Handover::finish);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &Handover::noteFocus);
+    connect(qApp, &QGuiApplication::focusObjectChanged, this, &Handover::noteFocusObject);
 }
 
 void Handover::begin(QWidget* leaving)
@@ -103,6 +105,14 @@ void Handover::noteFocus(QWindow* window)
     if (QWidget* holder = m_nativeKeys.windowWithKeyboard(); holder && !window && !m_next)
         holder->activateWindow();
     finishOrAsk();
+}
+
+// A window that is destroyed after it gave back the keyboard tells the input method that nothing has the focus, and
+// pinyin would pass over the next key. It is told again what has it, as a control tells it after each change.
+void Handover::noteFocusObject(const QObject* focus)
+{
+    if (!focus && QGuiApplication::focusObject())
+        QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
 }
 
 void Handover::finishOrAsk()

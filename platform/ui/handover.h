@@ -44,6 +44,7 @@ signals:
 private:
     bool keeps(QKeyEvent& key);
     void noteFocus(QWindow* window);
+    void noteFocusObject(const QObject* focus);
     void finishOrAsk();
     void stepDown();
     void finish();
