@@ -124,6 +124,7 @@ void MemoBox::setLocked(bool locked)
 
 void MemoBox::setMaxLength(int length)
 {
+    m_maxLength = length;
     connect(this, &QPlainTextEdit::textChanged, this, [this, length] {
         // The surplus is what has just come in, and so lies before the cursor.
         QTextCursor cursor = textCursor();
@@ -170,16 +171,65 @@ void MemoBox::insertFromMimeData(const QMimeData* source)
 {
     if (isReadOnly() || !source->hasText())
         return;
-    insertPlainText(typable(source->text()));
+    const QString arriving = typable(source->text());
+    if (!fits(arriving, textCursor().selectedText().size()))
+        return refuseLength(*this, m_maxLength);
+    insertPlainText(arriving);
     ensureCursorVisible();
 }
 
 void MemoBox::inputMethodEvent(QInputMethodEvent* event)
 {
+    const QString arriving = typable(event->commitString());
+    const bool fit = fits(arriving, textCursor().selectedText().size() + event->replacementLength());
     QInputMethodEvent typed(event->preeditString(), event->attributes());
-    typed.setCommitString(typable(event->commitString()), event->replacementStart(), event->replacementLength());
+    if (fit)
+        typed.setCommitString(arriving, event->replacementStart(), event->replacementLength());
     QPlainTextEdit::inputMethodEvent(&typed);
     event->setAccepted(typed.isAccepted());
+    if (!fit)
+        refuseLength(*this, m_maxLength);
+}
+
+void MemoBox::dragEnterEvent(QDragEnterEvent* event)
+{
+    hover(*event);
+}
+
+void MemoBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    hover(*event);
+}
+
+// The source of a drag goes by the last answer to its hover: to a text that the box refuses, the answer is a copy,
+// so that the source keeps it, and the drop still comes, to be refused in words.
+void MemoBox::hover(QDragMoveEvent& event)
+{
+    const QMimeData& arriving = *event.mimeData();
+    if (isReadOnly() || !arriving.hasText() || fits(typable(arriving.text()), 0)) {
+        if (event.type() == QEvent::DragEnter)
+            return QPlainTextEdit::dragEnterEvent(static_cast<QDragEnterEvent*>(&event));
+        return QPlainTextEdit::dragMoveEvent(&event);
+    }
+    if (!event.possibleActions().testFlag(Qt::CopyAction))
+        return event.ignore();
+    event.setDropAction(Qt::CopyAction);
+    event.accept();
+}
+
+// Answered as not taken, so that the source keeps the text.
+void MemoBox::dropEvent(QDropEvent* event)
+{
+    if (!isReadOnly() && event->mimeData()->hasText() && !fits(typable(event->mimeData()->text()), 0)) {
+        event->ignore();
+        return refuseLength(*this, m_maxLength);
+    }
+    QPlainTextEdit::dropEvent(event);
+}
+
+bool MemoBox::fits(const QString& arriving, qsizetype replaced) const
+{
+    return text().size() - replaced + arriving.size() <= m_maxLength;
 }
 
 ListBox::ListBox(const QString& name, const QString& prompt)

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 
+#include <limits>
+
 namespace ui {
 
 /// What the input checks need of a box, whatever its kind.
@@ -79,7 +81,8 @@ public:
     void selectText() override { selectAll(); }
     void setLocked(bool locked) override;
 
-    /// What is typed or pasted beyond this length is dropped.
+    /// Typing stops at this length. A text that arrives whole, by a paste, a drop or an input method, and would go
+    /// beyond it is refused whole, with a word that gives the length; a refused drop stays where it came from.
     void setMaxLength(int length);
     /// The height that the box asks of a layout.
     void setLines(int lines);
@@ -91,9 +94,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    bool fits(const QString& arriving, qsizetype replaced) const;
+    void hover(QDragMoveEvent& event);
+
     int m_lines = 4;
+    int m_maxLength = std::numeric_limits<int>::max();
 };
 
 /// A drop-down list whose text can also be typed. Typed text stays as typed, and the list changes only by code.

@@ -219,15 +219,20 @@ void OneLine::showContextMenu(const QContextMenuEvent& event)
 
 void OneLine::refuseLength()
 {
-    QMetaObject::invokeMethod(
-        this, [this] { showMessage(&m_box, {QString("这一栏最多只能填写%1个字符！").arg(m_box.maxLength())}); },
-        Qt::QueuedConnection);
+    ui::refuseLength(m_box, m_box.maxLength());
 }
 
 void OneLine::pass(QEvent& event)
 {
     const QScopedValueRollback passing(m_passing, true);
     QCoreApplication::sendEvent(&m_box, &event);
+}
+
+void refuseLength(QWidget& box, int length)
+{
+    QMetaObject::invokeMethod(
+        &box, [&box, length] { showMessage(&box, {QString("这一栏最多只能填写%1个字符！").arg(length)}); },
+        Qt::QueuedConnection);
 }
 
 void switchInputMethodOff(QWidget& box)

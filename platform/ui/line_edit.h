@@ -44,7 +44,6 @@ private:
     void drop(QDropEvent& event);
     void commit(QInputMethodEvent& event);
     void showContextMenu(const QContextMenuEvent& event);
-    /// After the event that brought the text, since the message would let other events in before it has finished.
     void refuseLength();
     /// Sends an event to the box past this filter.
     void pass(QEvent& event);
@@ -55,6 +54,10 @@ private:
     std::function<bool(QChar)> m_couldArrive;
     bool m_passing = false;
 };
+
+/// Says that a text which arrived whole was refused, as longer than `box` holds. After the event that brought the
+/// text, since the message would let other events in before that has finished.
+void refuseLength(QWidget& box, int length);
 
 /// Keeps the input method out of a box for numbers, where a Chinese one would turn "." into "。".
 void switchInputMethodOff(QWidget& box);

@@ -52,6 +52,7 @@ public:
         tabs.tabBar()->setObjectName("strip");
         setContent(ui::column({id, sex.layout(), price, list, memo, tabs, remove, next, nested, quit}));
         list.offer({"S1", "S2"});
+        memo.setMaxLength(12);
         sex.setText("女");
         filterKeys(price, ui::KeySet::Price, {"价格", "错误"});
 
@@ -314,6 +315,28 @@ TEST_F(InputTest, ATextThatArrivesWholeLosesTheBlanksAtItsEndsAndIsRefusedWholeW
                 EXPECT_EQ(dropAnswers, isTaken ? taken : refused) << arriving;
             }
             EXPECT_EQ(user.text("id"), kept) << route << " " << arriving;
+        }
+}
+
+TEST_F(InputTest, AMemoTakesATextThatArrivesWholeOrRefusesItWhole)
+{
+    auto everyRoute = routes;
+    everyRoute.emplace_back("keys", [this](const QString& text) {
+        actOnGui([text] { QGuiApplication::clipboard()->setText(text); });
+        user.press("Ctrl+V");
+    });
+    const QString program = readOnGui([] { return QCoreApplication::applicationName(); });
+    for (const auto& [route, deliver] : everyRoute)
+        for (const auto& [arriving, kept] : {std::pair{"1234\n67890", "ab1234\n67890"}, {"1234567890A", "ab"}}) {
+            user.fill("memo", "ab");
+            deliver(arriving);
+            const bool isTaken = QString(kept) != "ab";
+            if (!isTaken)
+                user.sees("这一栏最多只能填写12个字符！", program);
+            if (route == std::string_view("drop")) {
+                EXPECT_EQ(dropAnswers, isTaken ? taken : refused) << arriving;
+            }
+            EXPECT_EQ(user.text("memo"), kept) << route << " " << arriving;
         }
 }
 
