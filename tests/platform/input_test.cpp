@@ -152,6 +152,31 @@ protected:
         {"input method", [](const QString& text) { compose({}, text); }},
     };
 
+    /// Brings each text by every route, and by keys, to `box` holding another, and compares what the box then
+    /// holds. One that it refuses is told in words, and as a drop it is answered so that its source keeps it.
+    void expectArrivals(
+        const QString& box, std::initializer_list<std::tuple<QString, QString, QString>> heldArrivingKept)
+    {
+        auto everyRoute = routes;
+        everyRoute.emplace_back("keys", [this](const QString& text) {
+            actOnGui([text] { QGuiApplication::clipboard()->setText(text); });
+            user.press("Ctrl+V");
+        });
+        const QString program = readOnGui([] { return QCoreApplication::applicationName(); });
+        for (const auto& [route, deliver] : everyRoute)
+            for (const auto& [held, arriving, kept] : heldArrivingKept) {
+                user.fill(box, held);
+                deliver(arriving);
+                const bool isTaken = kept != held;
+                if (!isTaken)
+                    user.sees(QString("这一栏最多只能填写12个字符！"), program);
+                if (route == std::string_view("drop")) {
+                    EXPECT_EQ(dropAnswers, isTaken ? taken : refused) << arriving.toStdString();
+                }
+                EXPECT_EQ(user.text(box), kept) << route << " " << arriving.toStdString();
+            }
+    }
+
     /// To the last hover, and to the drop.
     static inline std::pair<Qt::DropAction, Qt::DropAction> dropAnswers;
     static constexpr std::pair taken{Qt::MoveAction, Qt::MoveAction};
@@ -296,48 +321,14 @@ TEST_F(InputTest, ANumberBoxTakesByEveryRouteOnlyWhatItsKeysCouldType)
 
 TEST_F(InputTest, ATextThatArrivesWholeLosesTheBlanksAtItsEndsAndIsRefusedWholeWhereItIsTooLong)
 {
-    auto everyRoute = routes;
-    everyRoute.emplace_back("keys", [this](const QString& text) {
-        actOnGui([text] { QGuiApplication::clipboard()->setText(text); });
-        user.press("Ctrl+V");
-    });
-    const QString program = readOnGui([] { return QCoreApplication::applicationName(); });
-    for (const auto& [route, deliver] : everyRoute)
-        for (const auto& [held, arriving, kept] :
-            {std::tuple{"", " m7 \t\r\n", "m7"}, {"", "\u3000 1234567890AB\u3000\n", "1234567890AB"},
-                {"ab", "\t1234567890 ", "ab1234567890"}, {"ab", "1234567890A", "ab"}, {"", " 1234567890ABC", ""}}) {
-            user.fill("id", held);
-            deliver(arriving);
-            const bool isTaken = QString(kept) != held;
-            if (!isTaken)
-                user.sees("这一栏最多只能填写12个字符！", program);
-            if (route == std::string_view("drop")) {
-                EXPECT_EQ(dropAnswers, isTaken ? taken : refused) << arriving;
-            }
-            EXPECT_EQ(user.text("id"), kept) << route << " " << arriving;
-        }
+    expectArrivals("id",
+        {{"", " m7 \t\r\n", "m7"}, {"", "\u3000 1234567890AB\u3000\n", "1234567890AB"},
+            {"ab", "\t1234567890 ", "ab1234567890"}, {"ab", "1234567890A", "ab"}, {"", " 1234567890ABC", ""}});
 }
 
 TEST_F(InputTest, AMemoTakesATextThatArrivesWholeOrRefusesItWhole)
 {
-    auto everyRoute = routes;
-    everyRoute.emplace_back("keys", [this](const QString& text) {
-        actOnGui([text] { QGuiApplication::clipboard()->setText(text); });
-        user.press("Ctrl+V");
-    });
-    const QString program = readOnGui([] { return QCoreApplication::applicationName(); });
-    for (const auto& [route, deliver] : everyRoute)
-        for (const auto& [arriving, kept] : {std::pair{"1234\n67890", "ab1234\n67890"}, {"1234567890A", "ab"}}) {
-            user.fill("memo", "ab");
-            deliver(arriving);
-            const bool isTaken = QString(kept) != "ab";
-            if (!isTaken)
-                user.sees("这一栏最多只能填写12个字符！", program);
-            if (route == std::string_view("drop")) {
-                EXPECT_EQ(dropAnswers, isTaken ? taken : refused) << arriving;
-            }
-            EXPECT_EQ(user.text("memo"), kept) << route << " " << arriving;
-        }
+    expectArrivals("memo", {{"ab", "1234\n67890", "ab1234\n67890"}, {"ab", "1234567890A", "ab"}});
 }
 
 TEST_F(InputTest, ABoxKeepsNoControlCharacterThatNoKeyTypes)
