@@ -57,6 +57,15 @@ void Handover::passBack(QWidget* owner)
         finish();
 }
 
+void Handover::holdThrough(const std::function<void()>& wait)
+{
+    const QPointer<QWidget> holder = QApplication::activeWindow();
+    begin();
+    m_deadline.stop(); // no window is to come, whose window manager might never give it the keyboard
+    wait();
+    passBack(holder);
+}
+
 bool Handover::intercepts(const QWindow& window, QEvent& event)
 {
     if (!event.spontaneous())

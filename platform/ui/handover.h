@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 class QDialog;
@@ -30,6 +31,9 @@ public:
     void passTo(QWidget& window);
     /// Passes the keyboard back to the dialog that is in front now, or else to the owner's window.
     void passBack(QWidget* owner);
+    /// Keeps keys and stills the mouse while `wait` runs an event loop, however long it takes, and then gives the
+    /// keys to the window that had the keyboard.
+    void holdThrough(const std::function<void()>& wait);
 
     /// Whether the window is to go once the next has the keyboard. It must not hide before: the keys typed in
     /// between would reach no window.

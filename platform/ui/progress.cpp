@@ -2,7 +2,7 @@
 
 #include "platform/ui/handover.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProgressDialog>
@@ -77,15 +77,20 @@ void runLongWork(const QString& what, const std::function<void()>& work)
     QEventLoop waiting;
     QObject::connect(worker.get(), &QThread::finished, &waiting, &QEventLoop::quit);
 
-    QProgressDialog notice(what, QString(), 0, 0);
+    // Over the window that the user looks at, which the window manager would otherwise keep in front of it.
+    QProgressDialog notice(what, QString(), 0, 0, QApplication::activeWindow());
     notice.setWindowTitle(QCoreApplication::applicationName());
     notice.setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     notice.setCancelButton(nullptr);
     notice.setMinimumDuration(longWork);
     notice.setValue(0); // from now on it shows by itself once that has passed
 
-    worker->start();
-    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    // Not by excluding user input from the loop: the keys would then wait inside Qt, which reads them with the
+    // modifiers of a later moment, and clicks would act on the windows afterwards.
+    handover().holdThrough([&] {
+        worker->start();
+        waiting.exec();
+    });
     worker->wait();
     if (failure)
         std::rethrow_exception(failure);

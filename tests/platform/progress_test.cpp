@@ -2,13 +2,16 @@
 #include "tests/support/user.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <QtTest/QTest>
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <thread>
 
 namespace test {
@@ -107,6 +110,48 @@ TEST(Progress, StopAtTheStepThatFailsOrWasCancelledByAnyRoute)
         EXPECT_EQ(run.steps, 60) << route;
         EXPECT_EQ(run.front, "owner") << route;
     }
+}
+
+TEST(Progress, WhileWorkRunsOnItsOwnThreadClicksDoNothingAndKeysWaitForIt)
+{
+    std::atomic_bool working = true;
+    bool finished = false;
+    int clicks = 0;
+    actOnGui([&] {
+        auto* owner = new QWidget;
+        owner->setObjectName("owner");
+        owner->setAttribute(Qt::WA_DeleteOnClose);
+        auto* box = new QLineEdit;
+        box->setObjectName("box");
+        auto* button = new QPushButton("按钮");
+        button->setObjectName("button");
+        QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+        auto* layout = new QVBoxLayout(owner);
+        layout->addWidget(box);
+        layout->addWidget(button);
+        owner->show();
+        box->setFocus();
+        QMetaObject::invokeMethod(
+            owner,
+            [&] {
+                ui::runLongWork("正在整理", [&working] {
+                    while (working)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                });
+                finished = true;
+            },
+            Qt::QueuedConnection);
+    });
+    User user;
+    user.click("button");
+    user.type("A1");
+    EXPECT_EQ(user.text("box"), "") << "typed while the work runs";
+    working = false;
+    while (!readOnGui([&] { return finished; }))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(user.text("box"), "A1");
+    actOnGui([] { QApplication::closeAllWindows(); });
 }
 
 } // namespace
