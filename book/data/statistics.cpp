@@ -6,6 +6,11 @@
 
 namespace book {
 
+TotalOutOfRange::TotalOutOfRange()
+    : Error("合计超出了可以计算的范围。")
+{
+}
+
 Period Period::day(QDate date)
 {
     return {saleDateText(date)};
@@ -45,7 +50,12 @@ SalesTotals totalsIn(db::Database& db, const Period& period)
                          "sum(金额 - CAST(进价 * 10000 + 0.5 AS INTEGER) * 数量) AS 总盈利";
     const db::Row totals = db::existing(db.first(
         "SELECT " + sums + " FROM (" + sales + ") LEFT JOIN 图书进价表 USING (图书编号)", inPeriod.parameters));
-    return {totals.integer(0), {totals.integer(1)}, {totals.integer(2)}};
+    const auto whole = [&](int column) {
+        if (const auto total = totals.whole(column))
+            return *total;
+        throw TotalOutOfRange();
+    };
+    return {whole(0), {whole(1)}, {whole(2)}};
 }
 
 } // namespace book

@@ -23,7 +23,13 @@ struct SalesTotals {
     db::Total profit; ///< of the sales whose title has a purchase price
 };
 
+/// A total, or a product within it, that the money type cannot hold.
+struct TotalOutOfRange : db::Error {
+    TotalOutOfRange();
+};
+
 db::Listing salesIn(const Period& period);
+/// Throws TotalOutOfRange, and the engine's "integer overflow" for a sum of whole numbers too large.
 SalesTotals totalsIn(db::Database& db, const Period& period);
 
 } // namespace book

@@ -34,6 +34,15 @@ qint64 Row::integer(int column) const
     return whole ? *whole : 0;
 }
 
+std::optional<qint64> Row::whole(int column) const
+{
+    const Value& value = at(column);
+    if (std::holds_alternative<std::monostate>(value))
+        return 0;
+    const auto* whole = std::get_if<qint64>(&value);
+    return whole ? std::optional(*whole) : std::nullopt;
+}
+
 const Value& Row::at(int column) const
 {
     static const Value none;

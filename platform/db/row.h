@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     QString text(int column) const;
     /// 0 unless the field is a whole number.
     qint64 integer(int column) const;
+    /// The whole number, 0 without a value, and nothing for any other value. SQLite gives a sum or a product of
+    /// whole numbers that 64 bits cannot hold as a floating-point value.
+    std::optional<qint64> whole(int column) const;
 
     /// The row as a struct of texts, which take the columns in order.
     template <class Record, class... Texts>

@@ -294,5 +294,24 @@ TEST_F(SalesTest, TheAnalysisSumsExactlyThePeriodTyped)
     EXPECT_EQ(user.column("DataGrid1", "书名") + user.column("DataGrid1", "总金额"), "红楼梦|呐喊60.3|60");
 }
 
+TEST_F(SalesTest, ATotalBeyondTheMoneyTypeFailsTheAnalysisAndShowsNoNumber)
+{
+    // B1's purchase price of 12 times this quantity leaves 64 bits; so does the sum of the two quantities.
+    sql("INSERT INTO 售书记录 VALUES ('B1', 1000000000000000, 'Guest', 1, 1, '2020-1-1.', '无', NULL)");
+    signIn("admin");
+    user.choose("MAdminT_year");
+    const QString failure = "统计失败，合计超出了可以计算的范围。";
+    user.sees(failure, "检索数据库出错");
+    user.fill({{"TxtYear", "2020"}, {"TxtMonth", ""}, {"TxtDay", ""}});
+    user.press("Alt+G");
+    user.sees(failure, "检索数据库出错");
+    EXPECT_THAT(
+        user.texts({"TxtNUM", "TxtMoney", "TxtYingLi"}).toStdString(), testing::Not(testing::HasSubstr("0")));
+
+    sql("INSERT INTO 售书记录 VALUES ('B2', 9000000000000000000, 'Guest', 1, 1, '2020-1-2.', '无', NULL)");
+    user.press("Alt+G");
+    user.seesPart("统计失败，", "检索数据库出错");
+}
+
 } // namespace
 } // namespace test
