@@ -70,8 +70,10 @@ bool isWholeCents(const QString& price)
 
 QString nextBookId(db::Database& db)
 {
-    return db::existing(db.text("SELECT max((SELECT ifnull(max(CAST(BOOK_ID AS INTEGER)), 0) FROM 图书信息), "
-                                "(SELECT ifnull(max(CAST(BOOK_ID AS INTEGER)), 0) FROM 借阅信息)) + 1"));
+    const db::Row greatest =
+        db::existing(db.first("SELECT max((SELECT ifnull(max(CAST(BOOK_ID AS INTEGER)), 0) FROM 图书信息), "
+                              "(SELECT ifnull(max(CAST(BOOK_ID AS INTEGER)), 0) FROM 借阅信息))"));
+    return numberAfter(greatest.integer(0), "图书编号");
 }
 
 std::optional<Book> findBook(db::Database& db, const QString& id)

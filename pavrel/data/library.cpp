@@ -2,12 +2,29 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace pavrel {
 
 NumberTaken::NumberTaken(QString next)
     : Error("编号已被其他程序占用，现改为" + next)
     , next(std::move(next))
 {
+}
+
+NumbersUsedUp::NumbersUsedUp(const QString& label)
+    : Error(label + "已用完：下一个编号将超过" + QString::number(longestNumber) + "位数字，无法再登记")
+{
+}
+
+QString numberAfter(qint64 greatest, const QString& label)
+{
+    // Whole numbers throughout: 9999999999 and the greatest of 64 bits are followed by no number that fits.
+    constexpr qint64 largest = 9'999'999'999;
+    static_assert(longestNumber == 10);
+    if (greatest >= largest)
+        throw NumbersUsedUp(label);
+    return QString::number(std::max<qint64>(greatest, 0) + 1);
 }
 
 Library::Library(const QString& programFolder)

@@ -18,6 +18,15 @@ struct NumberTaken : db::Error {
     QString next; ///< the number that the record would be stored under now
 };
 
+/// The next number would no longer fit the boxes and the columns: no record can be registered under it.
+struct NumbersUsedUp : db::Error {
+    explicit NumbersUsedUp(const QString& label);
+};
+
+/// The number after the greatest one given, in decimal digits; "1" while none was. Throws NumbersUsedUp where it
+/// has more than `longestNumber` digits, with the label of its box.
+QString numberAfter(qint64 greatest, const QString& label);
+
 /// What the windows of one run share. It is made in main and passed by reference.
 struct Library {
     explicit Library(const QString& programFolder);

@@ -6,6 +6,8 @@
 #include <QPrinter>
 #include <QRegularExpression>
 
+#include <limits>
+
 #include <sys/resource.h>
 
 namespace test {
@@ -231,6 +233,34 @@ TEST_F(BooksTest, ANumberTakenMeanwhileIsReplacedBeforeTheBookIsStored)
     user.seesPlain("添加成功");
     EXPECT_EQ(sql("SELECT BOOK_ID FROM 图书信息 WHERE BOOK_NAME = '诗经'"), "7");
     EXPECT_EQ(user.text("txt_book(0)"), "8");
+}
+
+TEST(NextNumbers, AreWholeAndEndWhereTheyNoLongerFitTheirBoxes)
+{
+    for (const auto& [greatest, next] : {std::pair<qint64, QString>{0, "1"}, {-7, "1"}, {41, "42"},
+             {999'999'999, "1000000000"}, {9'999'999'998, "9999999999"}})
+        EXPECT_EQ(pavrel::numberAfter(greatest, "图书编号"), next) << greatest;
+    for (const qint64 greatest : {9'999'999'999LL, 10'000'000'000LL, std::numeric_limits<qint64>::max()})
+        EXPECT_THROW(pavrel::numberAfter(greatest, "图书编号"), pavrel::NumbersUsedUp) << greatest;
+}
+
+TEST_F(BooksTest, ABookIsNotRegisteredWhereTheNextNumberNoLongerFits)
+{
+    const QString before = everything();
+    for (const char* greatest : {"9999999999", "9223372036854775807", "99999999999999999999"}) {
+        sql("INSERT INTO 图书信息 (BOOK_ID) VALUES (?)", {QString(greatest)});
+        user.choose("bookregedit");
+        const QString usedUp = "图书编号已用完：下一个编号将超过10位数字，无法再登记";
+        user.sees(usedUp, "Pavrel", Icon::Critical);
+        EXPECT_EQ(user.text("txt_book(0)"), "");
+        user.fill({{"txt_book(1)", "诗经"}, {"txt_book(2)", "诗"}, {"txt_book(4)", "12"}, {"txt_book(5)", "佚名"},
+            {"txt_book(6)", "古籍社"}});
+        user.press("Return");
+        user.sees(usedUp, "Pavrel", Icon::Critical);
+        user.click("Cmd_BC_exit");
+        sql("DELETE FROM 图书信息 WHERE BOOK_ID = ?", {QString(greatest)});
+        EXPECT_EQ(everything(), before) << greatest;
+    }
 }
 
 TEST_F(BooksTest, TheCurrentListingIsPreviewedAndPrintedToAFile)
