@@ -51,7 +51,13 @@ void FrmNewLei::save(const ui::Handler& afterwards)
             ComboFuLei.isEmpty() ? TxtBianHao.text() : db::existing(topCategoryIdOf(db(), ComboFuLei.text()));
         if (checkGYSID(TxtBianHao.text()))
             return refuseText(TxtBianHao, {"图书分类编号不唯一，请另选一个！", "创建分类"});
-        addCategory(db(), {TxtBianHao.text(), TxtLeiBie.text(), FenLeiID});
+        try {
+            addCategory(db(), {TxtBianHao.text(), TxtLeiBie.text(), FenLeiID});
+        } catch (const db::KeyTaken& taken) { // by another copy of the program, since the window looked
+            if (taken.column == "图书分类")
+                return refuseText(TxtLeiBie, {"图书分类名称不唯一，请另选一个！", "创建分类"});
+            return refuseText(TxtBianHao, {"图书分类编号不唯一，请另选一个！", "创建分类"});
+        }
         inform("创建分类成功！", "创建分类");
         afterwards();
     });

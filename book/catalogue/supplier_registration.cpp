@@ -24,7 +24,11 @@ void FrmDJGYS::save(const ui::Handler& afterwards)
     if (checkGYSID(*this, shop(), TxtBianHao.text()))
         return refuseText(TxtBianHao, {"供应商编号不唯一，请另选一个！", "供应商登记"});
     attempt({"更新数据库失败!", "数据库出错"}, [&] {
-        addSupplier(db(), m_boxes.entered(TxtBianHao.text()));
+        try {
+            addSupplier(db(), m_boxes.entered(TxtBianHao.text()));
+        } catch (const db::KeyTaken&) { // by another copy of the program, since the window looked
+            return refuseText(TxtBianHao, {"供应商编号不唯一，请另选一个！", "供应商登记"});
+        }
         inform("供应商情况登记成功！", "登记成功");
         afterwards();
     });

@@ -64,7 +64,11 @@ void FrmNewBook::save(const ui::Handler& afterwards)
     if (checkGYSID(title->id))
         return refuseText(TxtBianHao, {"图书编号不唯一，请另选一个！", "图书登记"});
     attempt({"更新数据库失败！无法添加记录！", "数据库出错"}, [&] {
-        addTitle(db(), *title);
+        try {
+            addTitle(db(), *title);
+        } catch (const db::KeyTaken&) { // by another copy of the program, since the window looked
+            return refuseText(TxtBianHao, {"图书编号不唯一，请另选一个！", "图书登记"});
+        }
         inform("图书资料登记成功！", "登记成功");
         afterwards();
     });

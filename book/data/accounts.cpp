@@ -21,6 +21,14 @@ QString within(Reach reach)
     return reach == Reach::MembersOnly ? " AND 用户身份 = '会员'" : "";
 }
 
+/// The account's ID as stored, with its sealed password.
+std::optional<db::Row> accountOf(db::Database& db, const QString& id, Reach reach)
+{
+    const db::Condition byId = db::same("用户ID", id);
+    return db::keyed(
+        db.all("SELECT 用户ID, 密码副本 FROM Admin WHERE " + byId.sql + within(reach), byId.parameters), id);
+}
+
 } // namespace
 
 Role roleOf(const QString& roleText)
@@ -45,12 +53,13 @@ PasswordUnreadable::PasswordUnreadable()
 {
 }
 
-std::optional<QString> authenticate(db::Database& db, const QString& id, const QString& password)
+std::optional<Account> authenticate(db::Database& db, const QString& id, const QString& password)
 {
     const db::Condition byId = db::same("用户ID", id);
-    const auto account = db.first("SELECT 用户密码, 用户身份 FROM Admin WHERE " + byId.sql, byId.parameters);
-    const bool matches = db::passwordMatches(account ? std::optional(account->text(0)) : std::nullopt, password);
-    return account && matches ? std::optional(account->text(1)) : std::nullopt;
+    const auto account =
+        db::keyed(db.all("SELECT 用户ID, 用户密码, 用户身份 FROM Admin WHERE " + byId.sql, byId.parameters), id);
+    const bool matches = db::passwordMatches(account ? std::optional(account->text(1)) : std::nullopt, password);
+    return account && matches ? std::optional(Account{account->text(0), account->text(2)}) : std::nullopt;
 }
 
 bool accountExists(db::Database& db, const QString& id)
@@ -62,19 +71,21 @@ bool accountExists(db::Database& db, const QString& id)
 bool setPassword(db::Database& db, const QString& id, const QString& password, Reach reach)
 {
     const StoredPassword stored(password);
-    const db::Condition byId = db::same("用户ID", id);
-    const int changed = db.run("UPDATE Admin SET 用户密码 = ?, 密码副本 = ? WHERE " + byId.sql + within(reach),
-        {stored.hash, stored.sealedCopy, byId.parameters.front()});
-    return changed > 0;
+    const auto account = accountOf(db, id, reach);
+    if (!account)
+        return false;
+    // By the stored ID, which NOCASE finds alone: keys that fold to one may be stored in other cases.
+    return db.run("UPDATE Admin SET 用户密码 = ?, 密码副本 = ? WHERE 用户ID = ?" + within(reach),
+               {stored.hash, stored.sealedCopy, account->text(0)})
+        > 0;
 }
 
 std::optional<QString> revealPassword(db::Database& db, const QString& id, Reach reach)
 {
-    const db::Condition byId = db::same("用户ID", id);
-    const auto sealed = db.text("SELECT 密码副本 FROM Admin WHERE " + byId.sql + within(reach), byId.parameters);
-    if (!sealed)
+    const auto account = accountOf(db, id, reach);
+    if (!account)
         return std::nullopt;
-    if (auto password = passwordSeal().open(*sealed))
+    if (auto password = passwordSeal().open(account->text(1)))
         return password;
     throw PasswordUnreadable();
 }

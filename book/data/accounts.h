@@ -33,8 +33,13 @@ struct PasswordUnreadable : db::Error {
     PasswordUnreadable();
 };
 
-/// The account's role, if the password is its own.
-std::optional<QString> authenticate(db::Database& db, const QString& id, const QString& password);
+struct Account {
+    QString id; ///< as stored, which may differ from the typed one in the case of its letters
+    QString role;
+};
+
+/// The account, if the password is its own.
+std::optional<Account> authenticate(db::Database& db, const QString& id, const QString& password);
 bool accountExists(db::Database& db, const QString& id);
 /// False if there is no such account.
 bool setPassword(db::Database& db, const QString& id, const QString& password, Reach reach = Reach::Everyone);

@@ -23,20 +23,29 @@ bool categoryIdExists(db::Database& db, const QString& id)
 std::optional<QString> categoryIdOf(db::Database& db, const QString& name)
 {
     const db::Condition byName = db::same("图书分类", name);
-    return db.text("SELECT 图书分类号 FROM 图书分类 WHERE " + byName.sql, byName.parameters);
+    const auto row =
+        db::keyed(db.all("SELECT 图书分类, 图书分类号 FROM 图书分类 WHERE " + byName.sql, byName.parameters), name);
+    return row ? std::optional(row->text(1)) : std::nullopt;
 }
 
 std::optional<QString> topCategoryIdOf(db::Database& db, const QString& name)
 {
     const db::Condition byName = db::same("图书分类", name);
-    return db.text("SELECT 图书分类号 FROM 图书分类 WHERE " + byName.sql + " AND 所属父类编号 = 图书分类号",
-        byName.parameters);
+    const auto row = db::keyed(
+        db.all("SELECT 图书分类, 图书分类号 FROM 图书分类 WHERE " + byName.sql + " AND 所属父类编号 = 图书分类号",
+            byName.parameters),
+        name);
+    return row ? std::optional(row->text(1)) : std::nullopt;
 }
 
 void addCategory(db::Database& db, const Category& category)
 {
+    db::Transaction transaction(db);
+    db::requireNewKey(db, "图书分类", "图书分类号", category.id);
+    db::requireNewKey(db, "图书分类", "图书分类", category.name);
     db.run("INSERT INTO 图书分类 (图书分类号, 图书分类, 所属父类编号) VALUES (?, ?, ?)",
         {category.id, category.name, category.parentId});
+    transaction.commit();
 }
 
 } // namespace book

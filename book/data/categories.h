@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/case_folding.h"
 #include "platform/db/database.h"
 
 // The two levels of book categories.
@@ -18,6 +19,7 @@ QStringList familyNames(db::Database& db, const QString& topId);
 bool categoryIdExists(db::Database& db, const QString& id);
 std::optional<QString> categoryIdOf(db::Database& db, const QString& name);
 std::optional<QString> topCategoryIdOf(db::Database& db, const QString& name);
+/// Throws db::KeyTaken where a category has the ID (图书分类号) or the name (图书分类) in some case.
 void addCategory(db::Database& db, const Category& category);
 
 } // namespace book

@@ -26,13 +26,15 @@ const Register& registerOf(People people)
     return people == People::Members ? members : staff;
 }
 
-void createAccount(db::Database& db, const QString& id, const QString& role, const QString& insertProfile,
-    const db::Values& profile)
+void createAccount(db::Database& db, People people, const QString& id, const QString& role,
+    const QString& insertProfile, const db::Values& profile)
 {
     const StoredPassword password(id);
     db::Transaction transaction(db);
-    if (accountExists(db, id))
-        throw IdTaken(); // by another copy of the program, since the window looked
+    const Register& names = registerOf(people);
+    // By another copy of the program since the window looked, or a profile that another program left alone.
+    if (accountExists(db, id) || db::keyIsTaken(db, names.table, names.key, id))
+        throw IdTaken();
     db.run(insertProfile, profile);
     db.run("INSERT INTO Admin (用户ID, 用户密码, 用户身份, 密码副本) VALUES (?, ?, ?, ?)",
         {id, password.hash, role, password.sealedCopy});
@@ -44,7 +46,7 @@ void createAccount(db::Database& db, const QString& id, const QString& role, con
 void createMember(db::Database& db, const QString& card, const Profile& profile)
 {
     const auto& [name, sex, address, unit, email, phone, motto] = profile;
-    createAccount(db, card, role::member,
+    createAccount(db, People::Members, card, role::member,
         "INSERT INTO 会员表 (会员卡号, 会员等级, 姓名, 性别, 地址, 单位, 电子邮件, 电话, 人生格言, 注册日期) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {card, noLevel, name, sex, address, unit, email, phone, motto, db::nowText()});
@@ -53,7 +55,7 @@ void createMember(db::Database& db, const QString& card, const Profile& profile)
 void createStaff(db::Database& db, const QString& id, const QString& role, const Profile& profile)
 {
     const auto& [name, sex, address, mobile, email, phone, motto] = profile;
-    createAccount(db, id, role,
+    createAccount(db, People::Staff, id, role,
         "INSERT INTO 员工表 (员工帐号, 姓名, 性别, 地址, 手机, 电子邮件, 电话, 人生格言, 创建日期) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {id, name, sex, address, mobile, email, phone, motto, db::nowText()});
@@ -63,9 +65,11 @@ std::optional<Person> findPerson(db::Database& db, People people, const QString&
 {
     const Register& names = registerOf(people);
     const db::Condition byId = db::same(names.key, id);
-    return db.find<Person>("SELECT " + names.personColumns + " FROM " + names.table
-            + " LEFT JOIN Admin ON 用户ID = " + names.key + " WHERE " + byId.sql,
-        byId.parameters);
+    const auto row = db::keyed(db.all("SELECT " + names.personColumns + " FROM " + names.table
+                                       + " LEFT JOIN Admin ON 用户ID = " + names.key + " WHERE " + byId.sql,
+                                   byId.parameters),
+        id);
+    return row ? std::optional(row->as<Person>()) : std::nullopt;
 }
 
 db::RowList listPeople(db::Database& db, People people)

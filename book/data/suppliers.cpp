@@ -23,12 +23,17 @@ QStringList supplierIds(db::Database& db)
 std::optional<Supplier> findSupplier(db::Database& db, const QString& id)
 {
     const db::Condition byId = db::same("供应商编号", id);
-    return db.find<Supplier>("SELECT " + supplierColumns + " FROM 供应商 WHERE " + byId.sql, byId.parameters);
+    const auto row =
+        db::keyed(db.all("SELECT " + supplierColumns + " FROM 供应商 WHERE " + byId.sql, byId.parameters), id);
+    return row ? std::optional(row->as<Supplier>()) : std::nullopt;
 }
 
 void addSupplier(db::Database& db, const Supplier& supplier)
 {
+    db::Transaction transaction(db);
+    db::requireNewKey(db, "供应商", "供应商编号", supplier.id);
     db.run("INSERT INTO 供应商 (" + supplierColumns + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", valuesOf(supplier));
+    transaction.commit();
 }
 
 Supplier updateSupplier(db::Database& db, const Supplier& shown, const Supplier& supplier)

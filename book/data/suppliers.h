@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/case_folding.h"
 #include "platform/db/database.h"
 
 namespace book {
@@ -21,6 +22,7 @@ struct Supplier {
 /// In the order of registration.
 QStringList supplierIds(db::Database& db);
 std::optional<Supplier> findSupplier(db::Database& db, const QString& id);
+/// Throws db::KeyTaken where a supplier has the ID in some case.
 void addSupplier(db::Database& db, const Supplier& supplier);
 /// Writes only over the supplier as shown, and returns it as stored. Throws db::RowMissing or db::RowChanged if
 /// that is gone.

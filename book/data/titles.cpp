@@ -22,7 +22,9 @@ db::Values valuesOf(const Title& title)
 std::optional<Title> findTitle(db::Database& db, const QString& id)
 {
     const db::Condition byId = db::same("图书编号", id);
-    return db.find<Title>("SELECT " + titleColumns + " FROM Book WHERE " + byId.sql, byId.parameters);
+    const auto row =
+        db::keyed(db.all("SELECT " + titleColumns + " FROM Book WHERE " + byId.sql, byId.parameters), id);
+    return row ? std::optional(row->as<Title>()) : std::nullopt;
 }
 
 QStringList titleIdsIn(db::Database& db, const QString& categoryId)
@@ -38,9 +40,13 @@ std::optional<qint64> stockOf(db::Database& db, const QString& id)
 
 void addTitle(db::Database& db, const Title& title)
 {
+    const db::Values values = valuesOf(title);
+    db::Transaction transaction(db);
+    db::requireNewKey(db, "Book", "图书编号", title.id);
     db.run("INSERT INTO Book (" + titleColumns
             + ", 入库时间, 库存量) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
-        valuesOf(title));
+        values);
+    transaction.commit();
 }
 
 Title updateTitle(db::Database& db, const Title& shown, const Title& title)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/case_folding.h"
 #include "platform/db/database.h"
 
 // The table Book: one row a title.
@@ -26,7 +27,7 @@ std::optional<Title> findTitle(db::Database& db, const QString& id);
 QStringList titleIdsIn(db::Database& db, const QString& categoryId);
 std::optional<qint64> stockOf(db::Database& db, const QString& id);
 
-/// With a stock of 0.
+/// With a stock of 0. Throws db::KeyTaken where a title has the ID in some case.
 void addTitle(db::Database& db, const Title& title);
 /// Writes only over the title as shown, under its ID, and leaves the stock alone. Throws db::RowMissing or
 /// db::RowChanged if that is gone, and returns the title as stored.

@@ -44,17 +44,17 @@ ui::TextBox* FrmLogIn::signIn()
 void FrmLogIn::checkLogIn(const QString& id, const QString& password)
 {
     const ui::WaitCursor wait; // until the frame is up
-    std::optional<QString> role;
+    std::optional<Account> account;
     const auto lookUp = [&] {
         db::Database reader = m_shop.db.readOnly();
-        role = authenticate(reader, id, password);
+        account = authenticate(reader, id, password);
     };
     if (!attempt("登陆错误", lookUp))
         return;
-    if (!role)
+    if (!account)
         return warn("用户名或密码错误！请重新输入！", "登陆失败");
-    m_shop.UserShenFen = *role;
-    m_shop.UserID = id;
+    m_shop.UserShenFen = account->role;
+    m_shop.UserID = account->id; // the member's own windows find the member by it
     m_shop.IsLogIn = true;
     emit signedIn();
 }

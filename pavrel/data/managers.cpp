@@ -36,7 +36,8 @@ db::RowList listManagers(db::Database& db)
 std::optional<Manager> findManager(db::Database& db, const QString& id)
 {
     const db::Condition byId = db::same("MANAGER_ID", id);
-    const auto row = db.first("SELECT " + listedColumns + " FROM 管理员 WHERE " + byId.sql, byId.parameters);
+    const auto row =
+        db::keyed(db.all("SELECT " + listedColumns + " FROM 管理员 WHERE " + byId.sql, byId.parameters), id);
     return row ? std::optional(Manager::from(*row)) : std::nullopt;
 }
 

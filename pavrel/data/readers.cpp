@@ -1,6 +1,7 @@
 #include "pavrel/data/readers.h"
 
 #include "pavrel/data/loans.h"
+#include "platform/db/case_folding.h"
 
 #include <QRegularExpression>
 
@@ -46,7 +47,9 @@ bool isIdCardNumber(const QString& text)
 
 QString nextReaderId(db::Database& db)
 {
-    return db::existing(db.text("SELECT ifnull(max(CAST(USER_ID AS INTEGER)), 0) + 1 FROM 读者信息"));
+    const db::Row greatest =
+        db::existing(db.first("SELECT ifnull(max(CAST(USER_ID AS INTEGER)), 0) FROM 读者信息"));
+    return numberAfter(greatest.integer(0), "读者编号");
 }
 
 std::optional<Reader> findReader(db::Database& db, const QString& id)
@@ -64,12 +67,19 @@ db::RowList searchReaders(db::Database& db, const ReaderCriteria& criteria)
             parameters.emplace_back(value);
         }
     };
+    const auto contain = [&](const QString& typed, const QString& column) {
+        if (!typed.isEmpty()) {
+            const db::Condition containing = db::like(column, '%' + typed.trimmed() + '%');
+            conditions.append(containing.sql);
+            parameters.insert(parameters.end(), containing.parameters.begin(), containing.parameters.end());
+        }
+    };
     require(criteria.id, "USER_ID = ?", criteria.id.trimmed());
-    require(criteria.name, "USER_NAME LIKE ?", '%' + criteria.name.trimmed() + '%');
+    contain(criteria.name, "USER_NAME");
     require(criteria.sex, "USER_SEX = ?", criteria.sex);
     require(criteria.idCard, "USER_IDENTIFICATION = ?", criteria.idCard.trimmed());
     require(criteria.phone, "USER_TEL = ?", criteria.phone);
-    require(criteria.address, "USER_ADDRESS LIKE ?", '%' + criteria.address.trimmed() + '%');
+    contain(criteria.address, "USER_ADDRESS");
     return {db, {"读者信息", {"rowid"}, conditions.join(" AND "), parameters, "rowid", readerColumns}};
 }
 

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <memory>
@@ -69,6 +70,29 @@ const std::bitset<casedBelow>& affectedByFolding()
 bool isAffected(char32_t character)
 {
     return character < casedBelow && affectedByFolding().test(character);
+}
+
+/// The ASCII letters that a character beyond ASCII folds into, such as k for the Kelvin sign and s for the long s,
+/// in both cases: NOCASE alone cannot find those characters.
+const std::bitset<0x80>& asciiImagesOfOthers()
+{
+    static const auto images = [] {
+        std::bitset<0x80> set;
+        for (char32_t character = 0x80; character < casedBelow; ++character) {
+            if (const char32_t image = folded(character); image < 0x80) {
+                set.set(image);
+                set.set(QChar::toUpper(image));
+            }
+        }
+        return set;
+    }();
+    return images;
+}
+
+/// Whether NOCASE finds the character in every form that folds as it does.
+bool nocaseDecides(char32_t character)
+{
+    return character < 0x80 ? !asciiImagesOfOthers().test(character) : !isAffected(character);
 }
 
 void appendUtf8(std::string& bytes, char32_t character)
@@ -181,17 +205,18 @@ Bytes textOf(sqlite3_value* value)
     return {text ? text : "", static_cast<std::size_t>(sqlite3_value_bytes(value))};
 }
 
+/// caseless_like(text, pattern [, escape]): `text LIKE pattern`, with the case of every letter ignored.
 void caselessLike(sqlite3_context* context, int argumentCount, sqlite3_value** arguments)
 {
     for (int argument = 0; argument < argumentCount; ++argument) {
         if (sqlite3_value_type(arguments[argument]) == SQLITE_NULL)
             return sqlite3_result_null(context);
     }
-    const Bytes text = textOf(arguments[1]);
-    if (const auto* pattern = static_cast<const Pattern*>(sqlite3_get_auxdata(context, 0)))
+    const Bytes text = textOf(arguments[0]);
+    if (const auto* pattern = static_cast<const Pattern*>(sqlite3_get_auxdata(context, 1)))
         return sqlite3_result_int(context, pattern->matches(text));
 
-    const Bytes patternText = textOf(arguments[0]);
+    const Bytes patternText = textOf(arguments[1]);
     if (static_cast<int>(patternText.size())
         > sqlite3_limit(sqlite3_context_db_handle(context), SQLITE_LIMIT_LIKE_PATTERN_LENGTH, -1))
         return sqlite3_result_error(context, "LIKE or GLOB pattern too complex", -1);
@@ -206,7 +231,7 @@ void caselessLike(sqlite3_context* context, int argumentCount, sqlite3_value** a
     auto pattern = std::make_unique<Pattern>(patternText, escape);
     sqlite3_result_int(context, pattern->matches(text));
     // Kept while the pattern stays the same; SQLite may also let it go at once.
-    sqlite3_set_auxdata(context, 0, pattern.release(), [](void* made) { delete static_cast<Pattern*>(made); });
+    sqlite3_set_auxdata(context, 1, pattern.release(), [](void* made) { delete static_cast<Pattern*>(made); });
 }
 
 void caseless(sqlite3_context* context, int, sqlite3_value** arguments)
@@ -227,11 +252,28 @@ void caseless(sqlite3_context* context, int, sqlite3_value** arguments)
     sqlite3_result_text(context, folding.data(), static_cast<int>(folding.size()), SQLITE_TRANSIENT);
 }
 
-/// Where a text holds no letter but of ASCII that has another case, NOCASE finds it in every case.
-bool nocaseSuffices(const QString& text)
+/// The longest beginning of the text in which NOCASE alone decides every character: every text that folds as the
+/// whole text does begins with it in NOCASE's eyes.
+QString nocaseBeginning(const QString& text)
 {
-    return std::ranges::none_of(
-        text.toUcs4(), [](char32_t character) { return character >= 0x80 && isAffected(character); });
+    qsizetype decided = 0;
+    for (const char32_t character : text.toUcs4()) {
+        if (!nocaseDecides(character))
+            break;
+        decided += QChar::requiresSurrogates(character) ? 2 : 1;
+    }
+    return text.left(decided);
+}
+
+/// The texts that begin with `from` in the order of NOCASE.
+QString rangeOf(const QString& column)
+{
+    return column + " >= ? AND " + column + " < ?";
+}
+
+Values rangeFrom(const QString& from)
+{
+    return {from, from + QString::fromUcs4(&last, 1)};
 }
 
 } // namespace
@@ -239,16 +281,24 @@ bool nocaseSuffices(const QString& text)
 void addCaseFolding(sqlite3* connection)
 {
     constexpr int kind = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-    sqlite3_create_function_v2(connection, "like", 2, kind, nullptr, caselessLike, nullptr, nullptr, nullptr);
-    sqlite3_create_function_v2(connection, "like", 3, kind, nullptr, caselessLike, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(
+        connection, "caseless_like", 2, kind, nullptr, caselessLike, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(
+        connection, "caseless_like", 3, kind, nullptr, caselessLike, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(connection, "caseless", 1, kind, nullptr, caseless, nullptr, nullptr, nullptr);
 }
 
 Condition same(const QString& column, const QString& text)
 {
-    if (nocaseSuffices(text))
+    const QString from = nocaseBeginning(text);
+    if (from.size() == text.size())
         return {column + " = ?", {text}};
-    return {"caseless(" + column + ") = caseless(?)", {text}};
+    const QString folds = "caseless(" + column + ") = caseless(?)";
+    if (from.isEmpty())
+        return {folds, {text}};
+    Values parameters = rangeFrom(from);
+    parameters.emplace_back(text);
+    return {"(" + rangeOf(column) + " AND " + folds + ")", parameters};
 }
 
 Condition like(const QString& column, const QString& pattern)
@@ -257,15 +307,52 @@ Condition like(const QString& column, const QString& pattern)
     const qsizetype wildcard = std::ranges::find_if(pattern, isWildcard) - pattern.begin();
     if (wildcard == pattern.size())
         return same(column, pattern);
-    const QString from = pattern.left(wildcard);
-    if (from.isEmpty() || !nocaseSuffices(from))
-        return {column + " LIKE ?", {pattern}};
-    const QString range = "(" + column + " >= ? AND " + column + " < ?";
-    const QString to = from + QString::fromUcs4(&last, 1);
+    const QString literal = pattern.left(wildcard);
+    const QString from = nocaseBeginning(literal);
+    const QString matches = "caseless_like(" + column + ", ?)";
+    if (from.isEmpty())
+        return {matches, {pattern}};
+    Values parameters = rangeFrom(from);
     // In the order of NOCASE the range holds exactly the texts that begin so.
-    if (wildcard == pattern.size() - 1 && pattern.back() == '%')
-        return {range + ")", {from, to}};
-    return {range + " AND " + column + " LIKE ?)", {from, to, pattern}};
+    if (from == literal && wildcard == pattern.size() - 1 && pattern.back() == '%')
+        return {"(" + rangeOf(column) + ")", parameters};
+    parameters.emplace_back(pattern);
+    return {"(" + rangeOf(column) + " AND " + matches + ")", parameters};
+}
+
+KeyAmbiguous::KeyAmbiguous(const QString& key)
+    : Error("有几条记录的编号与“" + key + "”只差字母的大小写，请按原样输入！")
+{
+}
+
+std::optional<Row> keyed(std::vector<Row> rows, const QString& key, int keyColumn)
+{
+    if (rows.empty())
+        return std::nullopt;
+    const auto exact = std::ranges::find_if(rows, [&](const Row& row) { return row.text(keyColumn) == key; });
+    if (exact != rows.end())
+        return std::move(*exact);
+    if (rows.size() > 1)
+        throw KeyAmbiguous(key);
+    return std::move(rows.front());
+}
+
+KeyTaken::KeyTaken(QString column)
+    : Error("“" + column + "”已经存在。")
+    , column(std::move(column))
+{
+}
+
+bool keyIsTaken(Database& db, const QString& table, const QString& column, const QString& key)
+{
+    const Condition byKey = same(column, key);
+    return db.exists("SELECT 1 FROM " + table + " WHERE " + byKey.sql, byKey.parameters);
+}
+
+void requireNewKey(Database& db, const QString& table, const QString& column, const QString& key)
+{
+    if (keyIsTaken(db, table, column, key))
+        throw KeyTaken(column);
 }
 
 QStringList caselessDistinct(const QStringList& texts)

@@ -1,3 +1,8 @@
+#include "book/data/accounts.h"
+#include "book/data/categories.h"
+#include "book/data/people.h"
+#include "book/data/suppliers.h"
+#include "book/data/titles.h"
 #include "tests/support/fixtures.h"
 
 namespace test {
@@ -143,6 +148,58 @@ TEST_F(CatalogueTest, ACategoryNeedsANewNameANewIdAndATopLevelParent)
         user.press("Alt+N");
         user.sees(message, title);
     }
+    EXPECT_EQ(everything(), before);
+}
+
+// Another copy of the program, or another program, stored these keys after the window had looked.
+TEST_F(CatalogueTest, ANewKeyIsJudgedInsideItsWriteWithEveryLetterFolded)
+{
+    addCatalogue();
+    ASSERT_EQ(asTheShell(filePath,
+                  "INSERT INTO 图书分类 VALUES ('É1', 'économie', 'É1'); "
+                  "INSERT INTO 供应商 (供应商编号) VALUES ('Ж1'); INSERT INTO Book (图书编号) VALUES ('Ё1'); "
+                  "INSERT INTO 会员表 (会员卡号, 姓名) VALUES ('\u212A9', '无帐号')"),
+        "");
+    const QString before = everything();
+    const auto takenKey = [](const std::function<void()>& write) -> QString {
+        try {
+            write();
+        } catch (const db::KeyTaken& taken) {
+            return taken.column;
+        } catch (const book::IdTaken&) {
+            return "帐号";
+        } catch (const db::Error& error) {
+            return error.description();
+        }
+        return "stored";
+    };
+    db::Database& db = *file;
+    for (const auto& [write, column] : std::vector<std::pair<std::function<void()>, QString>>{
+             {[&] {
+                  book::addCategory(db, {"é1", "新类", "é1"});
+              },
+                 "图书分类号"},
+             {[&] {
+                  book::addCategory(db, {"c1", "新类", "c1"});
+              },
+                 "图书分类号"},
+             {[&] {
+                  book::addCategory(db, {"C9", "ÉCONOMIE", "C9"});
+              },
+                 "图书分类"},
+             {[&] {
+                  book::addCategory(db, {"C9", "小说", "C1"});
+              },
+                 "图书分类"},
+             {[&] { book::addSupplier(db, {.id = "ж1"}); }, "供应商编号"},
+             {[&] { book::addSupplier(db, {.id = "s2"}); }, "供应商编号"},
+             {[&] { book::addTitle(db, {.id = "ё1", .price = "1"}); }, "图书编号"},
+             {[&] { book::addTitle(db, {.id = "b2", .price = "1"}); }, "图书编号"},
+             {[&] { book::createMember(db, "k9", {.name = "新", .address = "北街"}); }, "帐号"},
+             {[&] { book::createStaff(db, "KEEPER", book::role::seller, {.name = "新", .address = "北街"}); },
+                 "帐号"},
+         })
+        EXPECT_EQ(takenKey(write), column);
     EXPECT_EQ(everything(), before);
 }
 

@@ -14,8 +14,8 @@ TEST(Setup, CreatesOnceAndPrivately)
     book::Shop shop(folder.path());
     EXPECT_TRUE(setup::createShop(folder.path(), "first"));
     EXPECT_FALSE(setup::createShop(folder.path(), "second"));
-    EXPECT_EQ(book::authenticate(shop.db, "admin", "first"), "经理");
-    EXPECT_EQ(book::authenticate(shop.db, "guest", "guest"), "游客");
+    EXPECT_EQ(book::authenticate(shop.db, "admin", "first")->role, "经理");
+    EXPECT_EQ(book::authenticate(shop.db, "guest", "guest")->role, "游客");
     EXPECT_FALSE(
         QFile::permissions(book::Shop::databasePath(folder.path())) & (QFile::ReadGroup | QFile::ReadOther));
     EXPECT_EQ(QDir(folder.filePath("DataBase")).entryList(QDir::Files), QStringList{"VeskDataBase.mdb"});

@@ -1,5 +1,6 @@
 #include "book/data/accounts.h"
 #include "book/data/categories.h"
+#include "book/data/people.h"
 #include "pavrel/data/books.h"
 #include "platform/db/case_folding.h"
 #include "platform/ui/progress.h"
@@ -62,10 +63,63 @@ TEST_F(CaseFoldingTest, LikeFoldsEveryLetterKeepsItsWildcardsAndTellsFullWidthFr
              {"附年表。", "%年表%", true}, {"年 表", "%年表%", false}, {"小说史", "小_史", true},
              {"Émile", "_MILE", true}, {"红楼梦", "红%梦", true}, {"红楼梦", "%楼", false}, {"a%b", "a%", true},
              {"", "%", true}, {"", "_", false}})
-        EXPECT_EQ(sql("SELECT ? LIKE ?", {text, pattern}), matches ? "1" : "0")
+        EXPECT_EQ(sql("SELECT caseless_like(?, ?)", {text, pattern}), matches ? "1" : "0")
             << text.toStdString() << " LIKE " << pattern.toStdString();
-    EXPECT_EQ(sql("SELECT 'a%b' LIKE 'A!%B' ESCAPE '!', 'axb' LIKE 'a!%b' ESCAPE '!', NULL LIKE 'a'"), "1|0|");
+    EXPECT_EQ(sql("SELECT caseless_like('a%b', 'A!%B', '!'), caseless_like('axb', 'a!%b', '!'), "
+                  "caseless_like(NULL, 'a')"),
+        "1|0|");
     EXPECT_EQ(sql("SELECT caseless('ÉCONOMIE Ωmega ＡＢ'), caseless(NULL)"), "économie ωmega ａｂ|");
+}
+
+TEST_F(CaseFoldingTest, SQLitesOwnLikeKeepsItsMeaningForTheIndexesOfOtherPrograms)
+{
+    EXPECT_EQ(sql("SELECT 'ÉMILE' LIKE 'é%', 'EMILE' LIKE 'e%', '\u212A' LIKE 'k'"), "0|1|0");
+    ASSERT_EQ(asTheShell(filePath, "CREATE INDEX 其他程序的 ON 员工表 (姓名) WHERE 姓名 LIKE 'é%'"), "");
+    book::createStaff(*file, "e1", book::role::seller, {.name = "Émile", .address = "北街"});
+    EXPECT_EQ(asTheShell(filePath, "PRAGMA integrity_check"), "ok");
+
+    setup::createLibrary(folder.path(), "admin");
+    const QString library = pavrel::Library::databasePath(folder.path());
+    ASSERT_EQ(asTheShell(library, "CREATE INDEX 其他程序的 ON 图书信息 (BOOK_NAME) WHERE BOOK_NAME LIKE 'é%'"), "");
+    db::Database books(library, pavrel::databaseFormat);
+    pavrel::addBook(books, {.id = pavrel::nextBookId(books), .name = "Émile", .price = "1"});
+    EXPECT_EQ(asTheShell(library, "PRAGMA integrity_check"), "ok");
+}
+
+TEST_F(CaseFoldingTest, ALetterThatFoldsIntoAsciiIsFoundByItsAsciiFormAndTheIndexStillServes)
+{
+    ASSERT_EQ(asTheShell(filePath,
+                  "INSERT INTO Admin (用户ID, 用户密码, 用户身份) VALUES "
+                  "('\u212A1', 'x', '会员'), ('\u017F1', 'x', '会员'), ('ab\u212A', 'x', '会员')"),
+        "");
+    for (const char* typed : {"k1", "K1", "s1", "S1", "ABK", "abk"})
+        EXPECT_TRUE(book::accountExists(*file, typed)) << typed;
+    EXPECT_FALSE(book::accountExists(*file, "ab"));
+    EXPECT_THAT(plan(db::same("会员卡号", "ab\u212A"), "SELECT 姓名 FROM 会员表 WHERE "),
+        testing::HasSubstr("USING INDEX"));
+    EXPECT_THAT(
+        plan(db::like("会员卡号", "abk%"), "SELECT 姓名 FROM 会员表 WHERE "), testing::HasSubstr("USING INDEX"));
+}
+
+TEST_F(CaseFoldingTest, ALookupTakesTheKeyAsTypedFirstAndNoneOfSeveralThatFoldAsIt)
+{
+    ASSERT_EQ(
+        asTheShell(filePath,
+            "INSERT INTO 会员表 (会员卡号, 姓名) VALUES ('Σ1', '大'), ('σ1', '小'), ('ΩA', '甲'), ('ωa', '乙'), "
+            "('Ж1', '丙'); INSERT INTO Admin (用户ID, 用户密码, 用户身份) VALUES ('Σ1', 'x', '会员'), ('σ1', 'x', '会员')"),
+        "");
+    const auto nameOf = [&](const QString& card) {
+        const auto member = book::findPerson(*file, book::People::Members, card);
+        return member ? member->profile.name : "";
+    };
+    for (const auto& [card, name] : std::vector<std::pair<QString, QString>>{
+             {"σ1", "小"}, {"Σ1", "大"}, {"ωa", "乙"}, {"ΩA", "甲"}, {"ж1", "丙"}, {"Ж1", "丙"}, {"ж2", ""}})
+        EXPECT_EQ(nameOf(card), name) << card.toStdString();
+    for (const char* card : {"Ωa", "ς1"}) // the final sigma folds as σ
+        EXPECT_THROW(nameOf(card), db::KeyAmbiguous) << card;
+
+    book::removePerson(*file, book::People::Members, *book::findPerson(*file, book::People::Members, "σ1"));
+    EXPECT_EQ(sql("SELECT 姓名 FROM 会员表 WHERE 会员卡号 IN ('Σ1', 'σ1')"), "大");
 }
 
 TEST_F(CaseFoldingTest, TheFileHoldsSQLiteOrderAloneAndEveryWriterIsFoundInEveryCase)

@@ -63,7 +63,8 @@ TEST_F(DatabaseTest, ATextKeepsALeadingByteOrderMark)
 TEST_F(DatabaseTest, APatternHoldsTheLongestTextOfThreeByteLetters)
 {
     const auto search = [this](int letters) {
-        return failureOf([&] { file->exists("SELECT 1 WHERE '' LIKE ?", {'%' + QString(letters, u'书') + '%'}); });
+        return failureOf(
+            [&] { file->exists("SELECT caseless_like('', ?)", {'%' + QString(letters, u'书') + '%'}); });
     };
     EXPECT_EQ(search(db::longestPatternText(2)), "");
     EXPECT_THAT(search(db::longestPatternText(2) + 1).toStdString(), testing::HasSubstr("too complex"));
