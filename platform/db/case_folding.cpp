@@ -321,7 +321,7 @@ Condition like(const QString& column, const QString& pattern)
 }
 
 KeyAmbiguous::KeyAmbiguous(const QString& key)
-    : Error("有几条记录的编号与“" + key + "”只差字母的大小写，请按原样输入！")
+    : Error("有几条记录与“" + key + "”只差字母的大小写，请按原样输入！")
 {
 }
 

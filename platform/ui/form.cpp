@@ -1,5 +1,6 @@
 #include "platform/ui/form.h"
 
+#include "platform/db/case_folding.h"
 #include "platform/db/error.h"
 
 #include <QApplication>
@@ -74,6 +75,9 @@ bool Form::attempt(const Message& failure, const Handler& work)
         return true;
     } catch (const db::RowChanged& error) {
         tell({failure.text + '\n' + error.description(), failure.title, failure.icon});
+        return false;
+    } catch (const db::KeyAmbiguous& error) { // no failure: the typed key must be told apart
+        tell({error.description(), failure.title, failure.icon});
         return false;
     } catch (const db::Error&) {
         tell(failure);

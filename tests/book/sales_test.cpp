@@ -94,6 +94,28 @@ TEST_F(SalesTest, FullWidthIdsFindTheirTitleAndMember)
     EXPECT_EQ(user.texts({"TxtShuMing", "TxtHYXingMing"}), "红楼梦|李四");
 }
 
+TEST_F(SalesTest, ACardStoredInTwoCasesIsSoldAsTypedAndOneThatFoldsAsSeveralToNone)
+{
+    // Two cards to SQLite, and to every other program; one to our folding.
+    ASSERT_EQ(asTheShell(filePath,
+                  "INSERT INTO 会员表 (会员卡号, 会员等级, 姓名) VALUES "
+                  "('Σ1', '☆☆☆☆☆', '大'), ('σ1', '☆☆☆☆☆', '小'), ('ΩA', '☆☆☆☆☆', '甲'), ('ωa', '☆☆☆☆☆', '乙')"),
+        "");
+    signIn("seller");
+    beginSale("B1", "σ1");
+    EXPECT_EQ(user.text("TxtHYXingMing"), "小");
+    accept("1\t1");
+    confirm();
+    user.seesInfo("恭喜您,交易成功!", "交易成功");
+    EXPECT_EQ(sql("SELECT 会员卡号 FROM 售书记录"), "σ1");
+
+    beginSale("B1", "Ωa");
+    user.sees("有几条记录与“Ωa”只差字母的大小写，请按原样输入！", "检索会员信息出错");
+    user.press("Alt+D");
+    user.sees("有几条记录与“Ωa”只差字母的大小写，请按原样输入！", "操作失败");
+    EXPECT_EQ(sql("SELECT count(*) FROM 售书记录"), "1");
+}
+
 TEST_F(SalesTest, AFailedSaleGivesItsTrueReason)
 {
     signIn("seller");

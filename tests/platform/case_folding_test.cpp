@@ -118,6 +118,13 @@ TEST_F(CaseFoldingTest, ALookupTakesTheKeyAsTypedFirstAndNoneOfSeveralThatFoldAs
     for (const char* card : {"Ωa", "ς1"}) // the final sigma folds as σ
         EXPECT_THROW(nameOf(card), db::KeyAmbiguous) << card;
 
+    // The member's own windows find the member by the ID that signed in.
+    ASSERT_TRUE(book::setPassword(*file, "σ1", "小的"));
+    ASSERT_TRUE(book::setPassword(*file, "Σ1", "大的"));
+    EXPECT_EQ(book::authenticate(*file, "σ1", "小的")->id, "σ1");
+    EXPECT_EQ(book::authenticate(*file, "Σ1", "大的")->id, "Σ1");
+    EXPECT_FALSE(book::authenticate(*file, "σ1", "大的"));
+
     book::removePerson(*file, book::People::Members, *book::findPerson(*file, book::People::Members, "σ1"));
     EXPECT_EQ(sql("SELECT 姓名 FROM 会员表 WHERE 会员卡号 IN ('Σ1', 'σ1')"), "大");
 }
