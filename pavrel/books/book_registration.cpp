@@ -134,7 +134,12 @@ void frmbook_check::save()
     } catch (const db::RowMissing&) {
         return tell(plain("该图书不存在"));
     }
-    renew();
+    try {
+        renew();
+    } catch (const NumbersUsedUp&) {
+        tell(plain("添加成功")); // and then that no record can follow it
+        throw;
+    }
     tell(plain("添加成功"));
 }
 

@@ -128,7 +128,12 @@ void frmuser_check::save()
     } catch (const db::RowMissing&) {
         return tell(plain("该读者不存在"));
     }
-    renew();
+    try {
+        renew();
+    } catch (const NumbersUsedUp&) {
+        tell(plain("添加成功")); // and then that no record can follow it
+        throw;
+    }
     tell(plain("添加成功"));
 }
 

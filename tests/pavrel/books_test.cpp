@@ -261,6 +261,17 @@ TEST_F(BooksTest, ABookIsNotRegisteredWhereTheNextNumberNoLongerFits)
         sql("DELETE FROM 图书信息 WHERE BOOK_ID = ?", {QString(greatest)});
         EXPECT_EQ(everything(), before) << greatest;
     }
+    // The last number that fits is given, and then none.
+    sql("INSERT INTO 图书信息 (BOOK_ID) VALUES ('9999999998')");
+    user.choose("bookregedit");
+    EXPECT_EQ(user.text("txt_book(0)"), "9999999999");
+    user.fill({{"txt_book(1)", "诗经"}, {"txt_book(2)", "诗"}, {"txt_book(4)", "12"}, {"txt_book(5)", "佚名"},
+        {"txt_book(6)", "古籍社"}});
+    user.press("Return");
+    user.seesPlain("添加成功");
+    user.sees("图书编号已用完：下一个编号将超过10位数字，无法再登记", "Pavrel", Icon::Critical);
+    EXPECT_EQ(user.texts({"txt_book(0)", "txt_book(1)"}), "|");
+    EXPECT_EQ(sql("SELECT BOOK_NAME FROM 图书信息 WHERE BOOK_ID = '9999999999'"), "诗经");
 }
 
 TEST_F(BooksTest, TheCurrentListingIsPreviewedAndPrintedToAFile)
