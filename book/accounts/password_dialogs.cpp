@@ -75,7 +75,7 @@ std::optional<ui::Message> FrmChgPasswd::store()
     const QString id = TxtUserID.text();
     if (!checkUserID(id))
         return ui::Message{"该用户不存在！无法修改密码！", "更改密码"};
-    if (!authenticate(db(), id, TxtPasswd.text()) || !setPassword(db(), id, TxtNewPasswd.text()))
+    if (!changePassword(db(), id, TxtPasswd.text(), TxtNewPasswd.text()))
         return ui::Message{"用户密码验证错误！你无权修改密码！", "密码错误"};
     return std::nullopt;
 }

@@ -59,6 +59,20 @@ bool accountExists(db::Database& db, const QString& id)
     return db.exists("SELECT 用户身份 FROM Admin WHERE " + byId.sql, byId.parameters);
 }
 
+bool changePassword(db::Database& db, const QString& id, const QString& oldPassword, const QString& newPassword)
+{
+    const StoredPassword stored(newPassword);
+    const db::Condition byId = db::same("用户ID", id);
+    const auto hash = db.text("SELECT 用户密码 FROM Admin WHERE " + byId.sql, byId.parameters);
+    if (!db::passwordMatches(hash, oldPassword))
+        return false;
+    // The check is slow and so runs outside the write, which takes only the hash that passed it: a password set
+    // meanwhile by another program stays.
+    return db.run("UPDATE Admin SET 用户密码 = ?, 密码副本 = ? WHERE " + byId.sql + " AND 用户密码 = ?",
+               {stored.hash, stored.sealedCopy, byId.parameters.front(), *hash})
+        > 0;
+}
+
 bool setPassword(db::Database& db, const QString& id, const QString& password, Reach reach)
 {
     const StoredPassword stored(password);

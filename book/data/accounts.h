@@ -36,6 +36,9 @@ struct PasswordUnreadable : db::Error {
 /// The account's role, if the password is its own.
 std::optional<QString> authenticate(db::Database& db, const QString& id, const QString& password);
 bool accountExists(db::Database& db, const QString& id);
+/// Only where `oldPassword` holds for the very password that the new one replaces; false if it does not, or there
+/// is no such account.
+bool changePassword(db::Database& db, const QString& id, const QString& oldPassword, const QString& newPassword);
 /// False if there is no such account.
 bool setPassword(db::Database& db, const QString& id, const QString& password, Reach reach = Reach::Everyone);
 /// The password as it was typed; nothing if there is no such account.
