@@ -73,7 +73,7 @@ bool Form::attempt(const Message& failure, const Handler& work)
         work();
         return true;
     } catch (const db::RowChanged& error) {
-        tell({failure.text + '\n' + error.description(), failure.title, failure.icon});
+        tell({error.description(), failure.title, failure.icon});
         return false;
     } catch (const db::Error&) {
         tell(failure);

@@ -38,7 +38,8 @@ public:
 
     /// A failure shows its own description under the title.
     bool attempt(const QString& failureTitle, const Handler& work);
-    /// A failure shows this message, and why, where another program has changed the record meanwhile.
+    /// A failure shows this message; where another program has changed the record meanwhile, only that is said,
+    /// under the message's title.
     bool attempt(const Message& failure, const Handler& work);
     /// Stores what the form shows. Where another program has changed the record since, `showAgain` puts it on
     /// the screen as it is now, before the failure goes on to be reported.
