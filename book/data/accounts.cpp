@@ -82,15 +82,28 @@ bool setPassword(db::Database& db, const QString& id, const QString& password, R
     return changed > 0;
 }
 
-std::optional<QString> revealPassword(db::Database& db, const QString& id, Reach reach)
+std::optional<ShownPassword> revealPassword(db::Database& db, const QString& id, Reach reach)
 {
     const db::Condition byId = db::same("用户ID", id);
-    const auto sealed = db.text("SELECT 密码副本 FROM Admin WHERE " + byId.sql + within(reach), byId.parameters);
-    if (!sealed)
+    const auto stored =
+        db.first("SELECT 用户密码, 密码副本 FROM Admin WHERE " + byId.sql + within(reach), byId.parameters);
+    if (!stored)
         return std::nullopt;
-    if (auto password = passwordSeal().open(*sealed))
-        return password;
-    throw PasswordUnreadable();
+    return ShownPassword{stored->text(0), passwordSeal().open(stored->text(1))};
+}
+
+void replacePassword(
+    db::Database& db, const QString& id, const QString& password, Reach reach, const QString& shownHash)
+{
+    const StoredPassword stored(password);
+    const db::Condition byId = db::same("用户ID", id);
+    db::writeAsShown(
+        db, shownHash,
+        [&] { return db.text("SELECT 用户密码 FROM Admin WHERE " + byId.sql + within(reach), byId.parameters); },
+        [&] {
+            db.update("UPDATE Admin SET 用户密码 = ?, 密码副本 = ? WHERE " + byId.sql + within(reach),
+                {stored.hash, stored.sealedCopy, byId.parameters.front()});
+        });
 }
 
 } // namespace book

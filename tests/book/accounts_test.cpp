@@ -147,6 +147,23 @@ TEST_F(AccountsTest, AnOldPasswordThatNoLongerHoldsWhenTheNewOneIsWrittenIsRefus
     EXPECT_EQ(sql("SELECT 用户密码 FROM Admin WHERE 用户ID = 'M1'"), reset.hash);
 }
 
+TEST_F(AccountsTest, APasswordThatAnotherCopySetSinceItWasShownIsShownAnewAndNotWrittenOver)
+{
+    signIn("seller");
+    user.choose("MBSM_chgPasswd");
+    user.type("M1\t");
+    EXPECT_EQ(user.text("TxtPasswd"), "admin");
+    const book::StoredPassword theirs("theirs");
+    sql("UPDATE Admin SET 用户密码 = ?, 密码副本 = ? WHERE 用户ID = 'M1'", {theirs.hash, theirs.sealedCopy});
+    submit("\tmine\tmine");
+    user.sees(changedMeanwhile, "更改密码");
+    EXPECT_EQ(user.text("TxtPasswd"), "theirs");
+    EXPECT_EQ(sql("SELECT 用户密码 FROM Admin WHERE 用户ID = 'M1'"), theirs.hash);
+    user.press("Alt+D");
+    seesPasswordChanged();
+    EXPECT_NE(sql("SELECT 用户密码 FROM Admin WHERE 用户ID = 'M1'"), theirs.hash);
+}
+
 TEST_F(AccountsTest, ASellerNeitherSeesNorSetsAStaffPassword)
 {
     signIn("seller");
