@@ -39,6 +39,8 @@ void PasswordDialog::change()
     try {
         tell(store().value_or(ui::Message{"用户密码修改成功！请牢记！", "更改密码", ui::Icon::Information}));
         clearPasswords();
+    } catch (const db::RowChanged& error) {
+        warn(error.description(), "更改密码");
     } catch (const db::Error& error) {
         warn(error.description() + "\n更改密码失败！", "操作数据库出错");
     }
@@ -75,7 +77,7 @@ std::optional<ui::Message> FrmChgPasswd::store()
     const QString id = TxtUserID.text();
     if (!checkUserID(id))
         return ui::Message{"该用户不存在！无法修改密码！", "更改密码"};
-    if (!authenticate(db(), id, TxtPasswd.text()) || !setPassword(db(), id, TxtNewPasswd.text()))
+    if (!changePassword(db(), id, TxtPasswd.text(), TxtNewPasswd.text()))
         return ui::Message{"用户密码验证错误！你无权修改密码！", "密码错误"};
     return std::nullopt;
 }
@@ -98,14 +100,15 @@ void PasswordViewDialog::view()
 {
     if (TxtUserID.isEmpty())
         return;
+    m_shownHash.clear(); // a password that no longer shows is none that a new one may replace
     try {
-        const auto password = revealPassword(db(), TxtUserID.text(), m_reach);
-        TxtPasswd.setText(password.value_or(QString()));
-        if (!password)
-            promptNotFound(*this, TxtUserID, m_wording.notFound);
-    } catch (const PasswordUnreadable& error) {
-        TxtPasswd.setText({});
-        warn(error.description(), m_wording.failureTitle);
+        const auto shown = revealPassword(db(), TxtUserID.text(), m_reach);
+        TxtPasswd.setText(shown ? shown->typed.value_or(QString()) : QString());
+        if (!shown)
+            return promptNotFound(*this, TxtUserID, m_wording.notFound);
+        m_shownHash = shown->hash;
+        if (!shown->typed)
+            warn(PasswordUnreadable().description(), m_wording.failureTitle);
     } catch (const db::Error& error) {
         warn(error.description(), m_wording.failureTitle);
     }
@@ -113,8 +116,12 @@ void PasswordViewDialog::view()
 
 std::optional<ui::Message> PasswordViewDialog::store()
 {
-    if (!setPassword(db(), TxtUserID.text(), TxtNewPasswd.text(), m_reach))
+    try {
+        storeShown([this] { replacePassword(db(), TxtUserID.text(), TxtNewPasswd.text(), m_reach, m_shownHash); },
+            [this] { view(); });
+    } catch (const db::RowMissing&) {
         return ui::Message{m_wording.notFoundAtChange, "密码错误"};
+    }
     return std::nullopt;
 }
 

@@ -72,6 +72,7 @@ private:
 
     Reach m_reach;
     ViewWording m_wording;
+    QString m_shownHash;
 };
 
 /// Lets the bookseller see and set a member's password.

@@ -21,12 +21,13 @@ QString within(Reach reach)
     return reach == Reach::MembersOnly ? " AND 用户身份 = '会员'" : "";
 }
 
-/// The account's ID as stored, with its sealed password.
-std::optional<db::Row> accountOf(db::Database& db, const QString& id, Reach reach)
+/// The account's ID as stored, with its sealed password and its hash.
+std::optional<db::Row> accountOf(db::Database& db, const QString& id, Reach reach = Reach::Everyone)
 {
     const db::Condition byId = db::same("用户ID", id);
     return db::keyed(
-        db.all("SELECT 用户ID, 密码副本 FROM Admin WHERE " + byId.sql + within(reach), byId.parameters), id);
+        db.all("SELECT 用户ID, 密码副本, 用户密码 FROM Admin WHERE " + byId.sql + within(reach), byId.parameters),
+        id);
 }
 
 } // namespace
@@ -68,6 +69,19 @@ bool accountExists(db::Database& db, const QString& id)
     return db.exists("SELECT 用户身份 FROM Admin WHERE " + byId.sql, byId.parameters);
 }
 
+bool changePassword(db::Database& db, const QString& id, const QString& oldPassword, const QString& newPassword)
+{
+    const StoredPassword stored(newPassword);
+    const auto account = accountOf(db, id);
+    if (!account || !db::passwordMatches(account->text(2), oldPassword))
+        return false;
+    // The check is slow and so runs outside the write, which takes only the hash that passed it: a password set
+    // meanwhile by another program stays.
+    return db.run("UPDATE Admin SET 用户密码 = ?, 密码副本 = ? WHERE 用户ID = ? AND 用户密码 = ?",
+               {stored.hash, stored.sealedCopy, account->text(0), account->text(2)})
+        > 0;
+}
+
 bool setPassword(db::Database& db, const QString& id, const QString& password, Reach reach)
 {
     const StoredPassword stored(password);
@@ -80,14 +94,29 @@ bool setPassword(db::Database& db, const QString& id, const QString& password, R
         > 0;
 }
 
-std::optional<QString> revealPassword(db::Database& db, const QString& id, Reach reach)
+std::optional<ShownPassword> revealPassword(db::Database& db, const QString& id, Reach reach)
 {
     const auto account = accountOf(db, id, reach);
     if (!account)
         return std::nullopt;
-    if (auto password = passwordSeal().open(account->text(1)))
-        return password;
-    throw PasswordUnreadable();
+    return ShownPassword{account->text(2), passwordSeal().open(account->text(1))};
+}
+
+void replacePassword(
+    db::Database& db, const QString& id, const QString& password, Reach reach, const QString& shownHash)
+{
+    const StoredPassword stored(password);
+    std::optional<db::Row> account;
+    db::writeAsShown(
+        db, shownHash,
+        [&] {
+            account = accountOf(db, id, reach);
+            return account ? std::optional(account->text(2)) : std::nullopt;
+        },
+        [&] {
+            db.update("UPDATE Admin SET 用户密码 = ?, 密码副本 = ? WHERE 用户ID = ?" + within(reach),
+                {stored.hash, stored.sealedCopy, account->text(0)});
+        });
 }
 
 } // namespace book

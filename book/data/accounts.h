@@ -41,9 +41,22 @@ struct Account {
 /// The account, if the password is its own.
 std::optional<Account> authenticate(db::Database& db, const QString& id, const QString& password);
 bool accountExists(db::Database& db, const QString& id);
+/// Only where `oldPassword` holds for the very password that the new one replaces; false if it does not, or there
+/// is no such account.
+bool changePassword(db::Database& db, const QString& id, const QString& oldPassword, const QString& newPassword);
 /// False if there is no such account.
 bool setPassword(db::Database& db, const QString& id, const QString& password, Reach reach = Reach::Everyone);
-/// The password as it was typed; nothing if there is no such account.
-std::optional<QString> revealPassword(db::Database& db, const QString& id, Reach reach);
+
+/// A password as a dialog shows it.
+struct ShownPassword {
+    QString hash;                 ///< what a new password may be written over
+    std::optional<QString> typed; ///< nothing where its copy cannot be opened here: see PasswordUnreadable
+};
+/// Nothing if there is no such account.
+std::optional<ShownPassword> revealPassword(db::Database& db, const QString& id, Reach reach);
+/// Writes over the password as shown only. Throws db::RowMissing if there is no such account by now, and
+/// db::RowChanged if another program has set another password since.
+void replacePassword(
+    db::Database& db, const QString& id, const QString& password, Reach reach, const QString& shownHash);
 
 } // namespace book

@@ -152,15 +152,18 @@ void frmbook_search::editSelected()
 {
     if (const db::Row row = MSHFlexGrid1.selectedRow(); !row.isEmpty())
         ui::openDialog<frmbook_check>(*this, library, row.as<Book>());
+    else
+        tell(plain("该图书不存在"));
     listAll();
 }
 
 void frmbook_search::removeSelected()
 {
-    const db::Row row = MSHFlexGrid1.selectedRow();
-    if (row.isEmpty())
-        throw db::RowMissing();
-    const auto shown = row.as<Book>();
+    const auto shown = MSHFlexGrid1.shownRow().as<Book>();
+    if (shown.id.isEmpty()) {
+        tell(plain("该图书不存在"));
+        return listAll();
+    }
     const bool lent = isLent(library.db, shown.id);
     if (lent && !ask("此图书尚末归还，确认要删除吗\n\n确认 删除\n否   取消", "图书删除", ui::Icon::Information))
         return;

@@ -9,6 +9,13 @@ namespace {
 const QString managerColumns = "MANAGER_ID, MANAGER_NAME, MANAGER_PASS, MANAGER_USER, MANAGER_BOOK, MANAGER_PHOTO";
 const QString listedColumns = "MANAGER_ID, MANAGER_NAME, '******', MANAGER_USER, MANAGER_BOOK, MANAGER_PHOTO";
 
+std::optional<Manager> managerOf(db::Database& db, const QString& id, const QString& columns)
+{
+    const db::Condition byId = db::same("MANAGER_ID", id);
+    const auto row = db::keyed(db.all("SELECT " + columns + " FROM 管理员 WHERE " + byId.sql, byId.parameters), id);
+    return row ? std::optional(Manager::from(*row)) : std::nullopt;
+}
+
 } // namespace
 
 ManagerExists::ManagerExists()
@@ -18,7 +25,7 @@ ManagerExists::ManagerExists()
 
 Manager Manager::from(const db::Row& row)
 {
-    return {row.text(0), row.text(1), row.integer(3) != 0, row.integer(4) != 0, row.text(5)};
+    return {row.text(0), row.text(1), row.integer(3) != 0, row.integer(4) != 0, row.text(5), row.text(2)};
 }
 
 std::optional<Manager> authenticate(db::Database& db, const QString& id, const QString& password)
@@ -35,10 +42,7 @@ db::RowList listManagers(db::Database& db)
 
 std::optional<Manager> findManager(db::Database& db, const QString& id)
 {
-    const db::Condition byId = db::same("MANAGER_ID", id);
-    const auto row =
-        db::keyed(db.all("SELECT " + listedColumns + " FROM 管理员 WHERE " + byId.sql, byId.parameters), id);
-    return row ? std::optional(Manager::from(*row)) : std::nullopt;
+    return managerOf(db, id, managerColumns);
 }
 
 void addManager(db::Database& db, const Manager& manager, const QString& password)
@@ -71,7 +75,7 @@ void setManagerPassword(db::Database& db, const QString& id, const QString& pass
 
 void removeManager(db::Database& db, const Manager& shown)
 {
-    db::deleteAsShown(db, shown, [&] { return findManager(db, shown.id); },
+    db::deleteAsShown(db, shown, [&] { return managerOf(db, shown.id, listedColumns); },
         "DELETE FROM 管理员 WHERE MANAGER_ID = ?", {shown.id});
 }
 

@@ -216,8 +216,11 @@ void frmbook_borrow::listLoans()
 void frmbook_borrow::offerSelectedLoan()
 {
     const db::Row row = MSHFlexGrid1.selectedRow();
-    if (row.isEmpty())
+    if (row.isEmpty()) {
+        if (const db::Row shown = MSHFlexGrid1.shownRow(); !shown.isEmpty())
+            tell(plain("以下图书在此之前已经归还：\n" + captionOf(shown.as<Loan>())));
         return listLoans();
+    }
     const auto loan = row.as<Loan>();
     reset();
     m_returnReader.setText(loan.readerId);

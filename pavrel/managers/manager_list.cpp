@@ -17,7 +17,7 @@ frmmanager_list::frmmanager_list(Library& library)
     MSHFlexGrid1.setPreferredSize(8'400, 3'300);
 
     on(MSHFlexGrid1, &ui::Grid::selectedRowChanged, [this] { showSelected(); });
-    onClick(Cmd_Manager_Modify, [this] { ui::openDialog<Frmmanager_regedit>(*this, m_library, m_selected); });
+    onClick(Cmd_Manager_Modify, [this] { editSelected(); });
     onClick(Cmd_Manager_Del, [this] { removeSelected(); });
     setCloseButton(Cmd_list_exit);
 }
@@ -40,10 +40,19 @@ void frmmanager_list::forgetSelected()
 void frmmanager_list::showSelected()
 {
     forgetSelected(); // first, so that a failed read cannot leave the manager before as the target
-    m_selected = Manager::from(MSHFlexGrid1.selectedRow());
+    m_selected = Manager::from(MSHFlexGrid1.shownRow());
     Cmd_Manager_Modify.setEnabled(!m_selected.id.isEmpty());
     Cmd_Manager_Del.setEnabled(!m_selected.id.isEmpty() && m_selected.id != administratorId);
     Image1.showFile(m_selected.photoPath);
+}
+
+// The editor starts from the manager as stored now, with the password's hash, which the list shows as a mask.
+void frmmanager_list::editSelected()
+{
+    if (const auto manager = findManager(m_library.db, m_selected.id))
+        ui::openDialog<Frmmanager_regedit>(*this, m_library, *manager);
+    else
+        tellGone(db::RowMissing());
 }
 
 void frmmanager_list::removeSelected()
@@ -54,8 +63,14 @@ void frmmanager_list::removeSelected()
         storeShown([this] { removeManager(m_library.db, m_selected); }, [this] { reload(); });
         warn("删除成功", {});
     } catch (const db::RowMissing& missing) {
-        tell(critical(missing.description()));
+        return tellGone(missing);
     }
+    reload();
+}
+
+void frmmanager_list::tellGone(const db::Error& missing)
+{
+    tell(critical(missing.description()));
     reload();
 }
 

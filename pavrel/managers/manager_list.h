@@ -19,7 +19,10 @@ private:
     void reload();
     void forgetSelected();
     void showSelected();
+    void editSelected();
     void removeSelected();
+    /// For a manager whom another program deleted after the list showed them.
+    void tellGone(const db::Error& missing);
 
     Library& m_library;
     Manager m_selected;

@@ -39,7 +39,10 @@ frmuser_search::frmuser_search(Library& library)
     onClick(Cmd_Uclear, [this] { reset(); });
     onClick(Cmd_Udel, [this] { removeSelected(); });
     on(MSHFlexGrid1, &ui::Grid::selectedRowChanged, [this] { showSelected(); });
-    connect(&MSHFlexGrid1, &ui::Grid::doubleClicked, &Cmd_Umodify, &ui::Button::click);
+    on(MSHFlexGrid1, &ui::Grid::doubleClicked, [this] {
+        if (MSHFlexGrid1.hasSelectedRow())
+            editSelected();
+    });
     setDefaultButton(Cmd_Usearch);
     setCancelButton(Cmd_USexit);
 }
@@ -78,7 +81,7 @@ void frmuser_search::search()
 void frmuser_search::showSelected()
 {
     Image1.showDefault(); // else a photo that cannot be loaded would leave another reader's in its place
-    const auto reader = MSHFlexGrid1.selectedRow().as<Reader>();
+    const auto reader = MSHFlexGrid1.shownRow().as<Reader>();
     Cmd_Umodify.setEnabled(!reader.id.isEmpty());
     Cmd_Udel.setEnabled(!reader.id.isEmpty());
     Image1.showFile(reader.photoPath, photoMissing);
@@ -88,12 +91,14 @@ void frmuser_search::editSelected()
 {
     if (const db::Row row = MSHFlexGrid1.selectedRow(); !row.isEmpty())
         ui::openDialog<frmuser_check>(*this, library, row.as<Reader>(), photoMissing);
+    else
+        tell(plain("该读者不存在"));
     search();
 }
 
 void frmuser_search::removeSelected()
 {
-    const auto shown = MSHFlexGrid1.selectedRow().as<Reader>();
+    const auto shown = MSHFlexGrid1.shownRow().as<Reader>();
     if (shown.id.isEmpty())
         return tell(plain("请选择要删除的信息"));
     if (const auto loans = loansOf(library.db, shown.id); !loans.empty())

@@ -76,11 +76,12 @@ std::vector<Row> RowList::readAll() const
 
 const Row& RowList::peek(int index) const
 {
-    if (const auto cached = m_cache.find(index); cached != m_cache.end())
-        return cached->second;
-    if (m_cache.size() >= cachedRows)
-        m_cache.clear();
-    return m_cache.emplace(index, fetch(index, Database::OnLock::Fail)).first->second;
+    return cached(index, Database::OnLock::Fail);
+}
+
+Row RowList::shown(int index) const
+{
+    return cached(index, Database::OnLock::Wait);
 }
 
 std::optional<Error> RowList::damage() const
@@ -99,6 +100,18 @@ Row RowList::fetch(int index, Database::OnLock onLock) const
     };
     m_database->use(m_rowQuery, m_keys.at(index), read, onLock);
     return row;
+}
+
+const Row& RowList::cached(int index, Database::OnLock onLock) const
+{
+    static const Row none;
+    if (index < 0 || index >= size())
+        return none;
+    if (const auto found = m_cache.find(index); found != m_cache.end())
+        return found->second;
+    if (m_cache.size() >= cachedRows)
+        m_cache.clear();
+    return m_cache.emplace(index, fetch(index, onLock)).first->second;
 }
 
 } // namespace db

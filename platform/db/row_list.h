@@ -38,12 +38,16 @@ public:
     /// For painting: the row as it was first fetched, through a bounded cache. It does not wait for a lock,
     /// but throws at once.
     const Row& peek(int index) const;
+    /// The row as painting shows it, fetched now and kept for painting if it has not been yet. Empty if it was
+    /// gone then.
+    Row shown(int index) const;
 
     /// Why a row is gone: the damage to the file that lost it, or nothing where another program deleted it.
     std::optional<Error> damage() const;
 
 private:
     Row fetch(int index, Database::OnLock onLock) const;
+    const Row& cached(int index, Database::OnLock onLock) const;
 
     Database* m_database = nullptr;
     QString m_rowQuery;

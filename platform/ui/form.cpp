@@ -74,7 +74,7 @@ bool Form::attempt(const Message& failure, const Handler& work)
         work();
         return true;
     } catch (const db::RowChanged& error) {
-        tell({failure.text + '\n' + error.description(), failure.title, failure.icon});
+        tell({error.description(), failure.title, failure.icon});
         return false;
     } catch (const db::KeyAmbiguous& error) { // no failure: the typed key must be told apart
         tell({error.description(), failure.title, failure.icon});

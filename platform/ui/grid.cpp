@@ -56,6 +56,11 @@ db::Row Grid::selectedRow() const
     return rows().read(selectedIndex());
 }
 
+db::Row Grid::shownRow() const
+{
+    return rows().shown(selectedIndex());
+}
+
 void Grid::setPreferredSize(double widthTwips, double heightTwips)
 {
     m_preferredSize = {pixels(widthTwips), pixels(heightTwips)};

@@ -21,6 +21,9 @@ public:
 
     /// The selected row as the file holds it now; empty if there is none or it is gone.
     db::Row selectedRow() const;
+    /// The selected row as the grid shows it, which a change by another program since does not alter; empty if
+    /// there is none or it was gone when shown. What is judged against the file is this.
+    db::Row shownRow() const;
     bool hasSelectedRow() const { return selectedIndex() >= 0; }
 
     /// The size that the grid asks of a layout.

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <QThread>
 
 namespace test {
 namespace {
@@ -130,6 +131,39 @@ TEST_F(AccountsTest, AMemberChangesThePasswordWhichTheSellerThenSeesAndSets)
     EXPECT_FALSE(content.contains("top-secret") || content.contains("second-one"));
 }
 
+TEST_F(AccountsTest, AnOldPasswordThatNoLongerHoldsWhenTheNewOneIsWrittenIsRefused)
+{
+    signIn("m1");
+    user.choose("MMemberM_passwd");
+    user.type("admin\tnew\tnew\t");
+    const book::StoredPassword reset("reset");
+    sql("BEGIN IMMEDIATE");
+    sql("UPDATE Admin SET 用户密码 = ?, 密码副本 = ? WHERE 用户ID = 'M1'", {reset.hash, reset.sealedCopy});
+    user.pressAndGoOn("Return");
+    QThread::msleep(700); // meanwhile the program checks the old password, and waits for the lock to write
+    sql("COMMIT");
+    actOnGui([] {}); // until the program has answered
+    user.sees("用户密码验证错误！你无权修改密码！", "密码错误");
+    EXPECT_EQ(sql("SELECT 用户密码 FROM Admin WHERE 用户ID = 'M1'"), reset.hash);
+}
+
+TEST_F(AccountsTest, APasswordThatAnotherCopySetSinceItWasShownIsShownAnewAndNotWrittenOver)
+{
+    signIn("seller");
+    user.choose("MBSM_chgPasswd");
+    user.type("M1\t");
+    EXPECT_EQ(user.text("TxtPasswd"), "admin");
+    const book::StoredPassword theirs("theirs");
+    sql("UPDATE Admin SET 用户密码 = ?, 密码副本 = ? WHERE 用户ID = 'M1'", {theirs.hash, theirs.sealedCopy});
+    submit("\tmine\tmine");
+    user.sees(changedMeanwhile, "更改密码");
+    EXPECT_EQ(user.text("TxtPasswd"), "theirs");
+    EXPECT_EQ(sql("SELECT 用户密码 FROM Admin WHERE 用户ID = 'M1'"), theirs.hash);
+    user.press("Alt+D");
+    seesPasswordChanged();
+    EXPECT_NE(sql("SELECT 用户密码 FROM Admin WHERE 用户ID = 'M1'"), theirs.hash);
+}
+
 TEST_F(AccountsTest, ASellerNeitherSeesNorSetsAStaffPassword)
 {
     signIn("seller");
@@ -232,7 +266,7 @@ TEST_F(AccountsTest, AProfileThatAnotherCopyChangedIsShownAsItIsNowAndNotWritten
     user.fill("TxtUDiZhi", "西街");
     sql("UPDATE 会员表 SET 姓名 = '丙' WHERE 会员卡号 = 'M1'");
     user.press("Alt+D");
-    user.sees("操作失败，操作数据库发生错误！\n" + changedMeanwhile, "操作失败");
+    user.sees(changedMeanwhile, "操作失败");
     EXPECT_EQ(user.texts({"TxtUName", "TxtUDiZhi"}), "丙|东街");
     EXPECT_EQ(sql("SELECT 姓名, 地址 FROM 会员表 WHERE 会员卡号 = 'M1'"), "丙|东街");
 

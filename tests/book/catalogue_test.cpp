@@ -259,8 +259,7 @@ TEST_F(CatalogueTest, CorrectionsWriteNotOverWhatAnotherCopyChangedOrDeleted)
     user.type("文学\t文学\tb1\t石头记");
     sql("UPDATE Book SET 作者 = '曹霑' WHERE 图书编号 = 'B1'");
     user.press("Alt+U");
-    user.sees("更新数据库失败！无法修改记录！\n该记录在显示之后已被其他程序修改，本次修改没有保存。\n"
-              "现在显示的是它当前的内容，请核对后再修改。",
+    user.sees("该记录在显示之后已被其他程序修改，本次修改没有保存。\n现在显示的是它当前的内容，请核对后再修改。",
         "数据库出错");
     EXPECT_EQ(user.texts({"TxtBook", "TxtZuoZhe"}), "红楼梦|曹霑");
     EXPECT_EQ(sql("SELECT 书名, 作者 FROM Book WHERE 图书编号 = 'B1'"), "红楼梦|曹霑");
@@ -277,8 +276,7 @@ TEST_F(CatalogueTest, CorrectionsWriteNotOverWhatAnotherCopyChangedOrDeleted)
     sql("UPDATE 供应商 SET 电话 = '999' WHERE 供应商编号 = 'S1'");
     user.press("Alt+U");
     user.agrees("你确定要修改当前记录吗？", "确认更新");
-    user.sees("更新数据库失败!\n该记录在显示之后已被其他程序修改，本次修改没有保存。\n"
-              "现在显示的是它当前的内容，请核对后再修改。",
+    user.sees("该记录在显示之后已被其他程序修改，本次修改没有保存。\n现在显示的是它当前的内容，请核对后再修改。",
         "数据库出错");
     EXPECT_EQ(user.texts({"TxtDanWei", "TxtDianHua"}), "北方书局|999");
     EXPECT_EQ(sql("SELECT 供应商, 电话 FROM 供应商 WHERE 供应商编号 = 'S1'"), "北方书局|999");

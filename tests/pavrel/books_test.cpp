@@ -199,6 +199,25 @@ TEST_F(BooksTest, ABookThatAnotherCopyChangedOrDeletedIsNotWrittenOver)
     EXPECT_EQ(user.column("MSHFlexGrid1", "图书名称"), "石头记|一部书名长过十个字的小说史|代数");
 }
 
+TEST_F(BooksTest, ABookIsDeletedOnlyAsTheGridShowedItAndAGoneOneIsTold)
+{
+    user.choose("booksearch");
+    sql("UPDATE 图书信息 SET BOOK_NAME = '石头记', BOOK_PRICE = 99 WHERE BOOK_ID = '1'");
+    user.clickRow("MSHFlexGrid1", 0);
+    user.click("Cmd_Book_del");
+    user.agrees("确认真的要删除该图书吗", "删除", Icon::Critical);
+    user.sees(
+        "该记录在显示之后已被其他程序修改，因此没有删除。\n现在显示的是它当前的内容，请核对后再决定是否删除。",
+        "Pavrel", Icon::Critical);
+    EXPECT_EQ(user.column("MSHFlexGrid1", "图书价格").left(3), "99|");
+
+    sql("DELETE FROM 图书信息 WHERE BOOK_ID = '2'");
+    user.doubleClickRow("MSHFlexGrid1", 1);
+    user.seesPlain("该图书不存在");
+    EXPECT_EQ(listed(), "1|3|4|5");
+    EXPECT_EQ(user.text("StatusBar1(3)"), "共有图书4本满足条件");
+}
+
 TEST_F(BooksTest, ABookLentMeanwhileIsDeletedOnlyAfterTheLentQuestion)
 {
     user.choose("booksearch");

@@ -122,5 +122,16 @@ TEST_F(LendingTest, TheLoanOfADeletedBookIsReturnedFromTheList)
     EXPECT_EQ(loans(), "1|1");
 }
 
+TEST_F(LendingTest, ALoanReturnedMeanwhileIsToldWhenItIsDoubleClicked)
+{
+    sql("INSERT INTO 借阅信息 VALUES ('1', '1', '2020-02-02'), ('2', '4', '2020-03-03')");
+    user.clickTab("SSTab1", 2);
+    sql("DELETE FROM 借阅信息 WHERE BOOK_ID = '4'");
+    user.doubleClickRow("MSHFlexGrid1", 1);
+    user.seesPlain("以下图书在此之前已经归还：\n几何");
+    EXPECT_EQ(user.column("MSHFlexGrid1", "图书编号"), "1");
+    EXPECT_EQ(returnBoxes(), "||");
+}
+
 } // namespace
 } // namespace test

@@ -161,6 +161,27 @@ TEST_F(ReadersTest, AReaderIsDeletedOnlyWithNoBookOut)
     EXPECT_EQ(user.column("MSHFlexGrid1", "读者编号"), "1");
 }
 
+TEST_F(ReadersTest, AReaderIsDeletedOnlyAsTheGridShowedItAndAGoneOneIsTold)
+{
+    user.choose("usersearch");
+    user.press("Return");
+    sql("UPDATE 读者信息 SET USER_NAME = '张山', USER_TEL = '999' WHERE USER_ID = '1'");
+    user.clickRow("MSHFlexGrid1", 0);
+    user.press("Alt+D");
+    user.agrees("确认要删除读者编号为1的信息吗?", "删除", Icon::Critical);
+    user.sees(
+        "该记录在显示之后已被其他程序修改，因此没有删除。\n现在显示的是它当前的内容，请核对后再决定是否删除。",
+        "Pavrel", Icon::Critical);
+    EXPECT_EQ(user.column("MSHFlexGrid1", "读者姓名"), "张山|李四");
+
+    sql("DELETE FROM 读者信息 WHERE USER_ID = '2'");
+    user.doubleClickRow("MSHFlexGrid1", 1);
+    user.seesPlain("该读者不存在");
+    EXPECT_EQ(user.window(), "MDIMain");
+    EXPECT_EQ(user.column("MSHFlexGrid1", "读者编号"), "1");
+    EXPECT_EQ(user.text("StatusBar1(3)"), "共有1条满足条件");
+}
+
 TEST_F(ReadersTest, AReaderThatAnotherCopyChangedOrDeletedIsNotWrittenOver)
 {
     user.choose("usersearch");

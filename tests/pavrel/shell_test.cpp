@@ -1,3 +1,4 @@
+#include "platform/db/passwords.h"
 #include "tests/support/fixtures.h"
 
 #include <QThread>
@@ -150,6 +151,45 @@ TEST_F(LibraryShellTest, AManagerThatAnotherCopyChangedOrDeletedIsNotWrittenOver
         "该记录在显示之后已被其他程序修改，因此没有删除。\n现在显示的是它当前的内容，请核对后再决定是否删除。",
         "Pavrel", Icon::Critical);
     EXPECT_EQ(user.column("MSHFlexGrid1", "相片位置"), "|x.bmp");
+}
+
+TEST_F(LibraryShellTest, AManagerIsDeletedOnlyAsTheListShowedItAndAGoneOneIsTold)
+{
+    sql("INSERT INTO 管理员 SELECT column1, '名', MANAGER_PASS, 1, 1, '' FROM 管理员, (VALUES ('alice'), ('bob'))");
+    signIn();
+    user.choose("mnu_manager_edit");
+    sql("UPDATE 管理员 SET MANAGER_NAME = '艾丽' WHERE MANAGER_ID = 'alice'");
+    user.clickRow("MSHFlexGrid1", 1);
+    user.press("Alt+D");
+    user.agrees("确定要删除alice吗?", "删除管理员", Icon::Critical);
+    user.sees(
+        "该记录在显示之后已被其他程序修改，因此没有删除。\n现在显示的是它当前的内容，请核对后再决定是否删除。",
+        "Pavrel", Icon::Critical);
+    EXPECT_EQ(user.column("MSHFlexGrid1", "管理员名"), "管理员|艾丽|名");
+
+    sql("DELETE FROM 管理员 WHERE MANAGER_ID = 'bob'");
+    user.clickRow("MSHFlexGrid1", 2);
+    user.press("Alt+M");
+    user.sees("数据库中找不到所需的记录，它可能已被删除。", "Pavrel", Icon::Critical);
+    EXPECT_EQ(user.window(), "frmmanager_list");
+    EXPECT_EQ(user.column("MSHFlexGrid1", "管理员ID"), "admin|alice");
+}
+
+TEST_F(LibraryShellTest, APasswordThatAnotherCopyChangedIsNotWrittenOver)
+{
+    signIn();
+    registerManager("m1", "Chk_Muser");
+    user.seesPlain("添加成功");
+    user.choose("mnu_manager_edit");
+    user.clickRow("MSHFlexGrid1", 1);
+    user.press("Alt+M");
+    const QString theirs = db::hashPassword("pb");
+    sql("UPDATE 管理员 SET MANAGER_PASS = ? WHERE MANAGER_ID = 'm1'", {theirs});
+    user.type("\tpa\tpa\n");
+    user.sees("该记录在显示之后已被其他程序修改，本次修改没有保存。\n现在显示的是它当前的内容，请核对后再修改。",
+        "Pavrel", Icon::Critical);
+    EXPECT_EQ(sql("SELECT MANAGER_PASS FROM 管理员 WHERE MANAGER_ID = 'm1'"), theirs);
+    EXPECT_EQ(user.texts({"Txt_Mpass(0)", "Txt_Mpass(1)"}), "|");
 }
 
 TEST_F(LibraryShellTest, AManagerIdThatAnotherCopyRegisteredAtTheSameMomentIsRefused)
