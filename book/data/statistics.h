@@ -29,7 +29,7 @@ struct TotalOutOfRange : db::Error {
 };
 
 db::Listing salesIn(const Period& period);
-/// Throws TotalOutOfRange, and the engine's "integer overflow" for a sum of whole numbers too large.
+/// Throws TotalOutOfRange where a total, or a product within it, leaves the money type.
 SalesTotals totalsIn(db::Database& db, const Period& period);
 
 } // namespace book

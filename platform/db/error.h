@@ -22,9 +22,12 @@ public:
     QString description() const { return QString::fromUtf8(what()); }
     /// Another program holds the file, which passes by itself.
     bool isLock() const { return m_isLock; }
+    /// A sum of whole numbers that 64 bits cannot hold, which SQLite refuses.
+    bool isOverflow() const { return m_isOverflow; }
 
 private:
     bool m_isLock = false;
+    bool m_isOverflow = false;
 };
 
 /// A row that was read earlier has gone by now.

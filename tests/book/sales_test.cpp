@@ -330,9 +330,11 @@ TEST_F(SalesTest, ATotalBeyondTheMoneyTypeFailsTheAnalysisAndShowsNoNumber)
     EXPECT_THAT(
         user.texts({"TxtNUM", "TxtMoney", "TxtYingLi"}).toStdString(), testing::Not(testing::HasSubstr("0")));
 
-    sql("INSERT INTO 售书记录 VALUES ('B2', 9000000000000000000, 'Guest', 1, 1, '2020-1-2.', '无', NULL)");
+    // Whole numbers whose sum alone leaves 64 bits, of a title without a purchase price.
+    sql("INSERT INTO 售书记录 VALUES ('X9', 9000000000000000000, 'Guest', 1, 1, '2020-1-2.', '无', NULL)");
+    sql("INSERT INTO 售书记录 VALUES ('X9', 9000000000000000000, 'Guest', 1, 1, '2020-1-3.', '无', NULL)");
     user.press("Alt+G");
-    user.seesPart("统计失败，", "检索数据库出错");
+    user.sees(failure, "检索数据库出错");
 }
 
 } // namespace
