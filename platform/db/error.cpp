@@ -10,10 +10,12 @@ namespace {
 const char* meaningOf(int code)
 {
     switch (code) {
-    case journalCut:
+    case journalRefused:
         return "程序上次异常结束时，数据库文件已损坏，最后的操作可能已部分丢失。请用备份恢复数据库。";
     case journalUnopenable:
         return "无法读写数据库的日志文件，请检查它的权限。";
+    case journalNotAFile:
+        return "数据库的日志文件不是普通文件，请查看并移走它。";
     case SQLITE_IOERR_DELETE:
     case SQLITE_READONLY_DIRECTORY:
         return "数据库所在的文件夹必须可以写入，程序要在其中建立和删除日志文件。";
@@ -68,6 +70,14 @@ Error Error::valueRefused(const QString& reason)
 Error Error::rowMissing()
 {
     return Error("数据库中找不到所需的记录，它可能已被删除。");
+}
+
+Error Error::journalNotAFile(const QString& kind, const QString& journalPath)
+{
+    if (kind.isEmpty())
+        return fromEngine(db::journalNotAFile, journalPath);
+    return Error("数据库的日志文件是一个" + kind + "，不是普通文件，程序不能用它恢复数据库。请查看并移走它。\n"
+        + journalPath);
 }
 
 RowMissing::RowMissing()
