@@ -88,7 +88,7 @@ std::array<unsigned char, 20> headerStart(sqlite3* engine)
 // The versions of the file format that a writer and a reader need, as the file's header says after its mark.
 // SQLite takes a write version beyond its own for a newer format, and only reads the file; none of our files was
 // ever of such a version. It does not read a file of a newer read version at all.
-constexpr std::string_view fileMark{"SQLite format 3", 16};
+constexpr std::string_view fileMark{"SQLite format 3\0", 16};
 constexpr int writeVersionAt = 18;
 constexpr int readVersionAt = 19;
 constexpr int newestVersion = 2;

@@ -26,7 +26,7 @@ constexpr std::uint32_t toTheEnd = 0xFFFFFFFF;
 // The page that holds the byte on which SQLite locks, and that no journal can hold.
 constexpr sqlite3_int64 lockByte = 0x40000000;
 // What the first page of a database file begins with, and how much of it tells of the whole file.
-constexpr std::string_view fileMagic{"SQLite format 3", 16};
+constexpr std::string_view fileMagic{"SQLite format 3\0", 16};
 constexpr int fileHeaderBytes = 100;
 
 sqlite3_vfs* defaultVfs = nullptr;
