@@ -67,7 +67,7 @@ Error engineError(int result, const QString& words, const QString& path, bool na
 {
     const QString journal = QDir::toNativeSeparators(path + "-journal");
     if (result == journalNotAFile)
-        return Error::journalNotAFile(journalKind(path + "-journal"), journal);
+        return Error::journalNotAFile(path + "-journal");
     if (isAboutJournal(result))
         return Error::fromEngine(result, words + '\n' + journal);
     return Error::fromEngine(result, nameFile ? words + '\n' + QDir::toNativeSeparators(path) : words);

@@ -2,6 +2,7 @@
 
 #include "platform/db/journal_check.h"
 
+#include <QDir>
 #include <sqlite3.h>
 
 namespace db {
@@ -72,12 +73,33 @@ Error Error::rowMissing()
     return Error("数据库中找不到所需的记录，它可能已被删除。");
 }
 
-Error Error::journalNotAFile(const QString& kind, const QString& journalPath)
+Error Error::journalNotAFile(const QString& journalPath)
 {
-    if (kind.isEmpty())
-        return fromEngine(db::journalNotAFile, journalPath);
-    return Error("数据库的日志文件是一个" + kind + "，不是普通文件，程序不能用它恢复数据库。请查看并移走它。\n"
-        + journalPath);
+    const char* what = nullptr;
+    switch (whatStandsAt(journalPath)) {
+    case Standing::Folder:
+        what = "数据库的日志文件是一个文件夹，不是普通文件，程序不能用它恢复数据库。请查看并移走它。";
+        break;
+    case Standing::Pipe:
+        what = "数据库的日志文件是一个命名管道，不是普通文件，程序不能用它恢复数据库。请查看并移走它。";
+        break;
+    case Standing::Device:
+        what = "数据库的日志文件是一个设备文件，不是普通文件，程序不能用它恢复数据库。请查看并移走它。";
+        break;
+    case Standing::Link:
+        what = "数据库的日志文件是一个符号链接，不是普通文件，程序不能用它恢复数据库。请查看并移走它。";
+        break;
+    case Standing::BrokenLink:
+        what = "数据库的日志文件是一个无效的符号链接，不是普通文件，程序不能用它恢复数据库。请查看并移走它。";
+        break;
+    case Standing::Socket:
+        what = "数据库的日志文件是一个套接字，不是普通文件，程序不能用它恢复数据库。请查看并移走它。";
+        break;
+    default:
+        what = meaningOf(db::journalNotAFile); // gone by now
+        break;
+    }
+    return Error(QString(what) + '\n' + QDir::toNativeSeparators(journalPath));
 }
 
 RowMissing::RowMissing()

@@ -602,29 +602,30 @@ bool journalStandsBeside(const QString& databasePath)
     return standsThere(nativePath(databasePath + "-journal"));
 }
 
-QString journalKind(const QString& journalPath)
+Standing whatStandsAt(const QString& path)
 {
     using std::filesystem::file_type;
     std::error_code error;
-    const std::filesystem::path path = nativePath(journalPath);
-    switch (std::filesystem::symlink_status(path, error).type()) {
+    const std::filesystem::path native = nativePath(path);
+    switch (std::filesystem::symlink_status(native, error).type()) {
+    case file_type::none:
+    case file_type::not_found:
+        return Standing::Nothing;
+    case file_type::regular:
+        return Standing::PlainFile;
     case file_type::directory:
-        return "文件夹";
+        return Standing::Folder;
     case file_type::symlink:
-        return std::filesystem::exists(path, error) ? "符号链接" : "无效的符号链接";
+        return std::filesystem::exists(native, error) ? Standing::Link : Standing::BrokenLink;
     case file_type::fifo:
-        return "命名管道";
+        return Standing::Pipe;
     case file_type::block:
     case file_type::character:
-        return "设备文件";
+        return Standing::Device;
     case file_type::socket:
-        return "套接字";
-    case file_type::regular:
-    case file_type::not_found:
-    case file_type::none:
-        return {};
+        return Standing::Socket;
     default:
-        return "特殊文件";
+        return Standing::Other;
     }
 }
 

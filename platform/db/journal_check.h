@@ -30,7 +30,8 @@ const char* journalCheckingVfs();
 /// check.
 bool journalStandsBeside(const QString& databasePath);
 
-/// What stands at a journal's path where it is not a plain file, such as "文件夹"; empty otherwise.
-QString journalKind(const QString& journalPath);
+/// What stands at a path.
+enum class Standing { Nothing, PlainFile, Folder, Pipe, Device, Link, BrokenLink, Socket, Other };
+Standing whatStandsAt(const QString& path);
 
 } // namespace db

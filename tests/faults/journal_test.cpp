@@ -289,17 +289,20 @@ TYPED_TEST(JournalTest, AJournalThatIsNotAPlainFileIsRefusedAtOnceAndNamed)
     this->crash();
     ASSERT_TRUE(QFile::rename(journal, whole));
     const QByteArray crashed = contentOf(this->path());
-    const std::vector<std::tuple<QString, std::function<bool()>>> kinds{
-        {"文件夹", [&] { return QDir().mkdir(journal); }},
-        {"命名管道", [&] { return mkfifo(QFile::encodeName(journal).constData(), 0600) == 0; }},
-        {"符号链接", [&] { return QFile::link(whole, journal); }},
-        {"无效的符号链接", [&] { return QFile::link(journal + ".gone", journal); }},
+    const std::vector<std::pair<QString, std::function<bool()>>> kinds{
+        {"数据库的日志文件是一个文件夹，不是普通文件，程序不能用它恢复数据库。请查看并移走它。",
+            [&] { return QDir().mkdir(journal); }},
+        {"数据库的日志文件是一个命名管道，不是普通文件，程序不能用它恢复数据库。请查看并移走它。",
+            [&] { return mkfifo(QFile::encodeName(journal).constData(), 0600) == 0; }},
+        {"数据库的日志文件是一个符号链接，不是普通文件，程序不能用它恢复数据库。请查看并移走它。",
+            [&] { return QFile::link(whole, journal); }},
+        {"数据库的日志文件是一个无效的符号链接，不是普通文件，程序不能用它恢复数据库。请查看并移走它。",
+            [&] { return QFile::link(journal + ".gone", journal); }},
     };
-    for (const auto& [kind, make] : kinds) {
-        SCOPED_TRACE(kind.toStdString());
+    for (const auto& [message, make] : kinds) {
+        SCOPED_TRACE(message.toStdString());
         ASSERT_TRUE(make());
-        this->isRefusedWith("数据库的日志文件是一个" + kind + "，不是普通文件");
-        this->isRefusedWith(QDir::toNativeSeparators(journal));
+        this->isRefusedWith(message + '\n' + QDir::toNativeSeparators(journal));
         EXPECT_EQ(contentOf(this->path()), crashed);
         ASSERT_TRUE(QFile::remove(journal) || QDir().rmdir(journal));
     }
