@@ -10,6 +10,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <array>
+#include <string_view>
 #include <unordered_map>
 
 namespace db {
@@ -56,23 +58,52 @@ LongWork& longWork()
 
 bool isAboutJournal(int result)
 {
-    return result == journalCut || result == journalUnopenable || result == SQLITE_IOERR_DELETE;
+    return result == journalRefused || result == journalUnopenable || result == journalNotAFile
+        || result == SQLITE_IOERR_DELETE;
 }
 
-/// The version of the file format that a writer needs, as the file's header says. SQLite takes a version beyond
-/// its own for a newer format, and only reads the file; none of our files was ever of such a version.
-int writeVersion(sqlite3* engine)
+/// The failure as Error, naming the journal where that is what failed, and else the file if `nameFile`.
+Error engineError(int result, const QString& words, const QString& path, bool nameFile)
 {
+    const QString journal = QDir::toNativeSeparators(path + "-journal");
+    if (result == journalNotAFile)
+        return Error::journalNotAFile(path + "-journal");
+    if (isAboutJournal(result))
+        return Error::fromEngine(result, words + '\n' + journal);
+    return Error::fromEngine(result, nameFile ? words + '\n' + QDir::toNativeSeparators(path) : words);
+}
+
+/// The start of the file's header as the file holds it, up to its format versions; zeros where it cannot be read.
+std::array<unsigned char, 20> headerStart(sqlite3* engine)
+{
+    std::array<unsigned char, 20> header{};
     sqlite3_file* file = nullptr;
-    unsigned char version = 0;
     if (sqlite3_file_control(engine, "main", SQLITE_FCNTL_FILE_POINTER, static_cast<void*>(&file)) != SQLITE_OK
         || file == nullptr || file->pMethods == nullptr
-        || file->pMethods->xRead(file, &version, 1, 18) != SQLITE_OK)
-        return 0;
-    return version;
+        || file->pMethods->xRead(file, header.data(), header.size(), 0) != SQLITE_OK)
+        return {};
+    return header;
 }
 
-constexpr int newestWriteVersion = 2;
+// The versions of the file format that a writer and a reader need, as the file's header says after its mark.
+// SQLite takes a write version beyond its own for a newer format, and only reads the file; none of our files was
+// ever of such a version. It does not read a file of a newer read version at all.
+constexpr std::string_view fileMark{"SQLite format 3\0", 16};
+constexpr int writeVersionAt = 18;
+constexpr int readVersionAt = 19;
+constexpr int newestVersion = 2;
+
+bool isOfNewerReadVersion(sqlite3* engine)
+{
+    const std::array<unsigned char, 20> header = headerStart(engine);
+    return std::equal(fileMark.begin(), fileMark.end(), header.begin()) && header[readVersionAt] > newestVersion;
+}
+
+Error madeByNewerProgram(const QString& path)
+{
+    return Error("该数据库文件由更新版本的程序建立，本程序不能使用它。请使用新版本的程序。\n"
+        + QDir::toNativeSeparators(path));
+}
 
 } // namespace
 
@@ -86,26 +117,34 @@ void Database::bringUpToDate(SQLite::Database& engine, int version) const
     const auto markUpToDate = [&] {
         try {
             engine.exec("BEGIN IMMEDIATE");
-        } catch (const SQLite::Exception&) {
-            return; // read-only, or busy: then it is done at another opening
+        } catch (const SQLite::Exception& failure) {
+            if ((resultOf(failure) & 0xFF) == SQLITE_READONLY)
+                return; // it opens as it is, and is brought up to date where it can be written
+            throw;
         }
         auto rollBack = qScopeGuard([&] { engine.tryExec("ROLLBACK"); });
-        try {
-            // Another copy of the program may have done it while this one waited.
-            if (engine.execAndGet("PRAGMA user_version").getInt() == m_format.ownOrderVersion)
-                engine.exec("REINDEX NOCASE");
-            engine.exec("PRAGMA user_version = " + std::to_string(m_format.schemaVersion));
-            engine.exec("COMMIT");
-            rollBack.dismiss();
-        } catch (const SQLite::Exception&) {
-            // Undone whole; the file stays as it was and is tried again at the next opening.
-        }
+        // Another copy of the program may have done it while this one waited.
+        if (engine.execAndGet("PRAGMA user_version").getInt() == m_format.ownOrderVersion)
+            engine.exec("REINDEX NOCASE");
+        engine.exec("PRAGMA user_version = " + std::to_string(m_format.schemaVersion));
+        engine.exec("COMMIT");
+        rollBack.dismiss();
     };
-    // A ten-year shop takes seconds to sort.
-    if (version == m_format.ownOrderVersion)
-        longWork()("正在整理数据库文件，以便其他程序也能读写它，请稍候……", markUpToDate);
-    else
-        markUpToDate();
+    // Undone whole where it fails: the file keeps its version, and the connection is not made, so that nothing is
+    // written into a file of the earlier version. It is tried again at the next opening.
+    try {
+        // A ten-year shop takes seconds to sort.
+        if (version == m_format.ownOrderVersion)
+            longWork()("正在整理数据库文件，以便其他程序也能读写它，请稍候……", markUpToDate);
+        else
+            markUpToDate();
+    } catch (const SQLite::Exception& failure) {
+        const int result = resultOf(failure);
+        const Error cause = engineError(result, failure.what(), m_path, true);
+        if (cause.isLock())
+            throw cause;
+        throw Error("数据库文件由旧版本的程序建立，更新它没有成功，它保持原样。\n" + cause.description());
+    }
 }
 
 struct Database::Connection {
@@ -182,10 +221,28 @@ void Database::connect()
     m_connection.reset();
     try {
         auto connection = std::make_unique<Connection>(m_path);
-        if (connection->engine.execAndGet("PRAGMA application_id").getInt() != m_format.applicationId)
+        sqlite3* engine = connection->engine.getHandle();
+        int applicationId = 0;
+        // The first read plays back the journal of a crash, after checking the journal and the file whole.
+        const auto firstRead = [&] {
+            try {
+                applicationId = connection->engine.execAndGet("PRAGMA application_id").getInt();
+            } catch (const SQLite::Exception& failure) {
+                if (failure.getErrorCode() == SQLITE_NOTADB && isOfNewerReadVersion(engine))
+                    throw madeByNewerProgram(m_path);
+                throw;
+            }
+        };
+        if (journalStandsBeside(m_path))
+            longWork()("正在检查数据库文件，请稍候……", firstRead);
+        else
+            firstRead();
+        if (applicationId != m_format.applicationId)
             throw SQLite::Exception("unknown application_id", SQLITE_NOTADB);
         const int version = connection->engine.execAndGet("PRAGMA user_version").getInt();
-        if (version < m_format.oldestVersion || version > m_format.schemaVersion)
+        if (version > m_format.schemaVersion)
+            throw madeByNewerProgram(m_path);
+        if (version < m_format.oldestVersion)
             throw SQLite::Exception("unknown schema version", SQLITE_NOTADB);
         if (version != m_format.schemaVersion)
             bringUpToDate(connection->engine, version);
@@ -193,11 +250,9 @@ void Database::connect()
         connection->refusesWrites = m_queryOnly;
         m_connection = std::move(connection);
     } catch (const SQLite::Exception& failure) {
-        const int result = resultOf(failure);
-        const QString file = isAboutJournal(result) ? m_path + "-journal" : m_path;
-        throw Error::fromEngine(result, failure.what() + ('\n' + QDir::toNativeSeparators(file)));
+        throw engineError(resultOf(failure), failure.what(), m_path, true);
     }
-    if (const int version = writeVersion(m_connection->engine.getHandle()); version > newestWriteVersion)
+    if (const int version = headerStart(m_connection->engine.getHandle())[writeVersionAt]; version > newestVersion)
         noteDamage(Error::fromEngine(SQLITE_CORRUPT,
             "file format write version " + QString::number(version) + '\n' + QDir::toNativeSeparators(m_path)));
 }
@@ -325,7 +380,7 @@ Error Database::failed(const SQLite::Exception& failure)
     const int result = resultOf(failure);
     if ((result & 0xFF) == SQLITE_READONLY && *m_damage)
         return **m_damage;
-    Error error = Error::fromEngine(result, failure.what());
+    Error error = engineError(result, failure.what(), m_path, false);
     if ((result & 0xFF) == SQLITE_CORRUPT)
         noteDamage(error);
     return error;

@@ -89,7 +89,8 @@ private:
     /// Hands the bound statement to `read` and resets it afterwards.
     void use(const QString& sql, const Values& parameters, const std::function<void(SQLite::Statement&)>& read,
         OnLock onLock = OnLock::Wait);
-    /// Marks a file of an earlier version as of this one, in one transaction, where the file can be written.
+    /// Marks a file of an earlier version as of this one, in one transaction, where the file can be written. Throws
+    /// Error, with its cause, where that fails.
     void bringUpToDate(SQLite::Database& engine, int version) const;
     static Row currentRow(SQLite::Statement& statement);
     void rollBack() noexcept;

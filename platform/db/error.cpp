@@ -2,6 +2,7 @@
 
 #include "platform/db/journal_check.h"
 
+#include <QDir>
 #include <sqlite3.h>
 
 namespace db {
@@ -10,10 +11,12 @@ namespace {
 const char* meaningOf(int code)
 {
     switch (code) {
-    case journalCut:
+    case journalRefused:
         return "程序上次异常结束时，数据库文件已损坏，最后的操作可能已部分丢失。请用备份恢复数据库。";
     case journalUnopenable:
         return "无法读写数据库的日志文件，请检查它的权限。";
+    case journalNotAFile:
+        return "数据库的日志文件不是普通文件，请查看并移走它。";
     case SQLITE_IOERR_DELETE:
     case SQLITE_READONLY_DIRECTORY:
         return "数据库所在的文件夹必须可以写入，程序要在其中建立和删除日志文件。";
@@ -69,6 +72,35 @@ Error Error::valueRefused(const QString& reason)
 Error Error::rowMissing()
 {
     return Error("数据库中找不到所需的记录，它可能已被删除。");
+}
+
+Error Error::journalNotAFile(const QString& journalPath)
+{
+    const char* what = nullptr;
+    switch (whatStandsAt(journalPath)) {
+    case Standing::Folder:
+        what = "数据库的日志文件是一个文件夹，不是普通文件，程序不能用它恢复数据库。请查看并移走它。";
+        break;
+    case Standing::Pipe:
+        what = "数据库的日志文件是一个命名管道，不是普通文件，程序不能用它恢复数据库。请查看并移走它。";
+        break;
+    case Standing::Device:
+        what = "数据库的日志文件是一个设备文件，不是普通文件，程序不能用它恢复数据库。请查看并移走它。";
+        break;
+    case Standing::Link:
+        what = "数据库的日志文件是一个符号链接，不是普通文件，程序不能用它恢复数据库。请查看并移走它。";
+        break;
+    case Standing::BrokenLink:
+        what = "数据库的日志文件是一个无效的符号链接，不是普通文件，程序不能用它恢复数据库。请查看并移走它。";
+        break;
+    case Standing::Socket:
+        what = "数据库的日志文件是一个套接字，不是普通文件，程序不能用它恢复数据库。请查看并移走它。";
+        break;
+    default:
+        what = meaningOf(db::journalNotAFile); // gone by now
+        break;
+    }
+    return Error(QString(what) + '\n' + QDir::toNativeSeparators(journalPath));
 }
 
 RowMissing::RowMissing()

@@ -18,6 +18,8 @@ public:
     static Error valueRefused(const QString& reason);
     /// A row that has to be there is not.
     static Error rowMissing();
+    /// What stands where the journal of a database would be is not a plain file: what it is.
+    static Error journalNotAFile(const QString& journalPath);
 
     QString description() const { return QString::fromUtf8(what()); }
     /// Another program holds the file, which passes by itself.

@@ -66,6 +66,9 @@ Outcome takeSteps(
 
 void runLongWork(const QString& what, const std::function<void()>& work)
 {
+    // Only the windows' own thread can say what it does.
+    if (QThread::currentThread() != QCoreApplication::instance()->thread())
+        return work();
     std::exception_ptr failure;
     const std::unique_ptr<QThread> worker(QThread::create([&] {
         try {

@@ -1,7 +1,10 @@
+#include "platform/ui/progress.h"
 #include "tests/support/fixtures.h"
 
 #include <QDir>
 #include <QtEndian>
+
+#include <sys/stat.h>
 
 namespace test {
 namespace {
@@ -17,6 +20,32 @@ void write(const QString& path, const QByteArray& content)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(file.write(content), content.size());
+}
+
+quint32 numberAt(const QByteArray& content, qint64 at)
+{
+    return qFromBigEndian<quint32>(content.constData() + at);
+}
+
+void setNumberAt(QByteArray& content, qint64 at, quint32 number)
+{
+    qToBigEndian(number, content.data() + at);
+}
+
+/// Leaves the file as a crash does in the middle of a change that had spilled into it: both files as they were at
+/// that moment. Returns the journal.
+QByteArray crashIn(db::Database& file, const QString& path, const QString& change)
+{
+    file.runScript("PRAGMA cache_size = 5; BEGIN; " + change);
+    const QByteArray crashed = contentOf(path);
+    const QByteArray journal = contentOf(path + "-journal");
+    file.run("ROLLBACK");
+    file.runScript("PRAGMA cache_size = -2000");
+    write(path + ".crashed", crashed);
+    QFile::remove(path);
+    EXPECT_TRUE(QFile::rename(path + ".crashed", path)); // so that the connections open it anew
+    write(path + "-journal", journal);
+    return journal;
 }
 
 class ShopProgram : public ShopTest {
@@ -54,7 +83,9 @@ struct Layout {
     qint64 sectorSize;
     qint64 pageSize;
     qint64 firstRecords;
+    quint32 initialPages;
     qint64 recordSize() const { return pageSize + 8; }
+    qint64 record(int index) const { return sectorSize + index * recordSize(); }
     qint64 secondHeader() const
     {
         return (sectorSize + firstRecords * recordSize() + sectorSize - 1) / sectorSize * sectorSize;
@@ -66,34 +97,49 @@ class JournalTest : public Program {
 protected:
     JournalTest()
     {
+        // With an index, so that a file left with part of a change fails SQLite's check.
         this->file->runScript(
-            "CREATE TABLE filler (x TEXT) STRICT; WITH RECURSIVE n(i) AS (VALUES (1) UNION ALL "
-            "SELECT i + 1 FROM n WHERE i < 2000) INSERT INTO filler SELECT printf('%.*c', 100, 'a') "
-            "FROM n");
+            "CREATE TABLE filler (x TEXT) STRICT; CREATE INDEX filler_x ON filler (x); WITH RECURSIVE n(i) AS "
+            "(VALUES (1) UNION ALL SELECT i + 1 FROM n WHERE i < 2000) INSERT INTO filler SELECT printf('%.*c', "
+            "100, 'a') FROM n");
         before = this->everything();
         pristine = contentOf(path());
+        db::setLongWork([this](const QString& what, const std::function<void()>& work) {
+            said.append(what);
+            work();
+        });
     }
+    ~JournalTest() override { db::setLongWork(ui::runLongWork); }
 
     QString path() const { return this->databasePath(); }
     QString journal() const { return path() + "-journal"; }
 
-    /// Leaves the file as a crash does in the middle of a change that had spilled into the file: both files as
-    /// they were at that moment.
+    /// Leaves the file as a crash does in the middle of a change that had spilled into it.
     Layout crash()
     {
-        this->file->runScript("PRAGMA cache_size = 5; BEGIN; UPDATE filler SET x = upper(x)");
+        const QByteArray content = crashIn(*this->file, path(), "UPDATE filler SET x = upper(x)");
+        const Layout layout{
+            numberAt(content, 20), numberAt(content, 24), numberAt(content, 8), numberAt(content, 16)};
+        EXPECT_GT(content.size(), layout.secondHeader() + layout.sectorSize)
+            << "no page was written before the commit";
+        return layout;
+    }
+
+    /// Replaces the journal by this content, and returns what the file holds.
+    QByteArray putJournal(const QByteArray& content)
+    {
+        write(journal(), content);
+        return contentOf(path());
+    }
+
+    /// Expects the program to refuse the file with `part`, and both files to stay as they are.
+    void isRefusedAndKept(const QString& part)
+    {
         const QByteArray file = contentOf(path());
         const QByteArray journalContent = contentOf(journal());
-        this->file->run("ROLLBACK");
-        this->file->runScript("PRAGMA cache_size = -2000");
-        write(path() + ".crashed", file);
-        QFile::remove(path());
-        EXPECT_TRUE(QFile::rename(path() + ".crashed", path())); // so that the connections open it anew
-        write(journal(), journalContent);
-        const auto number = [&](int at) { return qFromBigEndian<quint32>(journalContent.constData() + at); };
-        const Layout layout{number(20), number(24), number(8)};
-        EXPECT_GT(layout.firstRecords, 1) << "no page was written before the commit";
-        return layout;
+        this->isRefusedWith(part);
+        EXPECT_EQ(contentOf(path()), file);
+        EXPECT_EQ(contentOf(journal()), journalContent);
     }
 
     /// Puts the file back as it was before the crash.
@@ -107,42 +153,66 @@ protected:
 
     QString before;
     QByteArray pristine;
+    QStringList said; ///< what the program said of long work
 };
 
 using Programs = testing::Types<ShopProgram, LibraryProgram>;
 TYPED_TEST_SUITE(JournalTest, Programs);
 
-TYPED_TEST(JournalTest, AWholeJournalIsPlayedBack)
+TYPED_TEST(JournalTest, AWholeJournalIsPlayedBackAfterACheckOfTheWholeFile)
 {
     this->crash();
     this->opens();
+    EXPECT_EQ(this->said, QStringList("正在检查数据库文件，请稍候……"));
     EXPECT_FALSE(QFile::exists(this->journal()));
+    EXPECT_EQ(contentOf(this->path()), this->pristine);
     EXPECT_EQ(this->everything(), this->before);
-    EXPECT_EQ(this->sql("PRAGMA integrity_check"), "ok");
 }
 
-TYPED_TEST(JournalTest, AJournalThatWouldBePlayedBackInPartIsRefusedAndKept)
+TYPED_TEST(JournalTest, AJournalThatWouldNotRestoreTheFileWholeIsRefusedAndKept)
 {
-    const std::vector<std::pair<const char*, std::function<void(QByteArray&, const Layout&)>>> damages{
+    using Damage = std::function<void(QByteArray&, const Layout&)>;
+    const std::vector<std::pair<const char*, Damage>> damages{
         {"cut after its first byte", [](QByteArray& journal, const Layout&) { journal.resize(1); }},
         {"cut in the mark that begins it", [](QByteArray& journal, const Layout&) { journal.resize(4); }},
         {"with a byte of that mark changed", [](QByteArray& journal, const Layout&) { journal[3] = 0; }},
         {"cut in its first header", [](QByteArray& journal, const Layout&) { journal.resize(16); }},
         {"cut in its first record",
-            [](QByteArray& journal, const Layout& at) { journal.resize(at.sectorSize + at.recordSize() / 2); }},
+            [](QByteArray& journal, const Layout& at) { journal.resize(at.record(0) + at.recordSize() / 2); }},
         {"one byte short of its first segment",
-            [](QByteArray& journal, const Layout& at) {
-                journal.resize(at.sectorSize + at.firstRecords * at.recordSize() - 1);
-            }},
+            [](QByteArray& journal, const Layout& at) { journal.resize(at.record(int(at.firstRecords)) - 1); }},
         {"cut in the mark that begins its second segment",
             [](QByteArray& journal, const Layout& at) {
                 EXPECT_GT(journal.size(), at.secondHeader() + 4);
                 journal.resize(at.secondHeader() + 4);
             }},
+        {"cut where its second segment begins",
+            [](QByteArray& journal, const Layout& at) { journal.resize(at.secondHeader()); }},
+        {"with its second header zeroed",
+            [](QByteArray& journal, const Layout& at) {
+                journal.replace(at.secondHeader(), 28, QByteArray(28, 0));
+            }},
+        {"with the mark of its second header zeroed",
+            [](QByteArray& journal, const Layout& at) { journal.replace(at.secondHeader(), 8, QByteArray(8, 0)); }},
         {"a byte of a page changed",
             [](QByteArray& journal, const Layout& at) {
-                journal[at.sectorSize + 4 + at.pageSize - 200] =
-                    char(~journal[at.sectorSize + 4 + at.pageSize - 200]);
+                journal[at.record(0) + 4 + at.pageSize - 200] =
+                    char(~journal[at.record(0) + 4 + at.pageSize - 200]);
+            }},
+        {"a byte of a page changed that the checksum skips",
+            [](QByteArray& journal, const Layout& at) {
+                journal[at.record(0) + 4] = char(~journal[at.record(0) + 4]);
+            }},
+        {"a first page count of 0", [](QByteArray& journal, const Layout&) { setNumberAt(journal, 16, 0); }},
+        {"a smaller first page count",
+            [](QByteArray& journal, const Layout& at) { setNumberAt(journal, 16, at.initialPages - 1); }},
+        {"a larger first page count",
+            [](QByteArray& journal, const Layout& at) { setNumberAt(journal, 16, at.initialPages + 300'000); }},
+        {"a page beyond the first page count",
+            [](QByteArray& journal, const Layout& at) { setNumberAt(journal, at.record(0), at.initialPages + 1); }},
+        {"a page twice",
+            [](QByteArray& journal, const Layout& at) {
+                setNumberAt(journal, at.secondHeader() + at.sectorSize, numberAt(journal, at.record(0)));
             }},
     };
     for (const auto& [name, damage] : damages) {
@@ -150,14 +220,93 @@ TYPED_TEST(JournalTest, AJournalThatWouldBePlayedBackInPartIsRefusedAndKept)
         const Layout layout = this->crash();
         QByteArray journal = contentOf(this->journal());
         damage(journal, layout);
-        write(this->journal(), journal);
-        const QByteArray file = contentOf(this->path());
-
-        this->isRefusedWith("程序上次异常结束时，数据库文件已损坏");
-        EXPECT_EQ(contentOf(this->path()), file);
-        EXPECT_EQ(contentOf(this->journal()), journal);
+        this->putJournal(journal);
+        this->isRefusedAndKept("程序上次异常结束时，数据库文件已损坏");
         this->recover();
     }
+    this->opens();
+    EXPECT_EQ(this->everything(), this->before);
+}
+
+TYPED_TEST(JournalTest, AJournalOfAnotherMomentOrFileIsRefusedAndKept)
+{
+    this->crash();
+    const QByteArray earlier = contentOf(this->journal());
+    this->recover();
+    for (const char* posting : {"INSERT INTO filler VALUES ('b')", "DELETE FROM filler WHERE rowid % 7 = 0"})
+        this->file->run(posting);
+    const QString later = this->everything();
+    {
+        SCOPED_TRACE("this file's journal of an earlier crash");
+        this->putJournal(earlier);
+        this->isRefusedAndKept("程序上次异常结束时，数据库文件已损坏");
+        QFile::remove(this->journal());
+    }
+    {
+        SCOPED_TRACE("another file's journal");
+        const QString other = this->folder.filePath("other.db");
+        write(other, {});
+        asTheShell(other,
+            "CREATE TABLE t (x TEXT); CREATE INDEX t_x ON t (x); WITH RECURSIVE n(i) AS (VALUES (1) "
+            "UNION ALL SELECT i + 1 FROM n WHERE i < 3000) INSERT INTO t SELECT printf('%.*c', 90, "
+            "'z') FROM n");
+        db::Database otherFile(other, {0, 0, 0});
+        this->putJournal(crashIn(otherFile, other, "UPDATE t SET x = upper(x)"));
+        this->isRefusedAndKept("程序上次异常结束时，数据库文件已损坏");
+        QFile::remove(this->journal());
+    }
+    this->opens();
+    EXPECT_EQ(this->everything(), later);
+}
+
+TYPED_TEST(JournalTest, AFileThatACrashLeftDamagedBesideAJournalWithNothingToPlayBackIsRefused)
+{
+    for (const auto& [name, journal] : std::vector<std::pair<const char*, std::function<QByteArray(QByteArray)>>>{
+             {"an empty journal", [](const QByteArray&) { return QByteArray(); }},
+             {"a journal whose count is 0",
+                 [](QByteArray journal) {
+                     setNumberAt(journal, 8, 0);
+                     return journal;
+                 }},
+         }) {
+        SCOPED_TRACE(name);
+        this->crash();
+        this->putJournal(journal(contentOf(this->journal())));
+        this->isRefusedAndKept("程序上次异常结束时，数据库文件已损坏");
+        this->recover();
+    }
+    // Beside a whole file, such a journal is checked once and goes.
+    this->putJournal({});
+    this->opens();
+    EXPECT_FALSE(QFile::exists(this->journal()));
+    EXPECT_EQ(this->everything(), this->before);
+}
+
+TYPED_TEST(JournalTest, AJournalThatIsNotAPlainFileIsRefusedAtOnceAndNamed)
+{
+    const QString journal = this->journal();
+    const QString whole = journal + ".whole";
+    this->crash();
+    ASSERT_TRUE(QFile::rename(journal, whole));
+    const QByteArray crashed = contentOf(this->path());
+    const std::vector<std::pair<QString, std::function<bool()>>> kinds{
+        {"数据库的日志文件是一个文件夹，不是普通文件，程序不能用它恢复数据库。请查看并移走它。",
+            [&] { return QDir().mkdir(journal); }},
+        {"数据库的日志文件是一个命名管道，不是普通文件，程序不能用它恢复数据库。请查看并移走它。",
+            [&] { return mkfifo(QFile::encodeName(journal).constData(), 0600) == 0; }},
+        {"数据库的日志文件是一个符号链接，不是普通文件，程序不能用它恢复数据库。请查看并移走它。",
+            [&] { return QFile::link(whole, journal); }},
+        {"数据库的日志文件是一个无效的符号链接，不是普通文件，程序不能用它恢复数据库。请查看并移走它。",
+            [&] { return QFile::link(journal + ".gone", journal); }},
+    };
+    for (const auto& [message, make] : kinds) {
+        SCOPED_TRACE(message.toStdString());
+        ASSERT_TRUE(make());
+        this->isRefusedWith(message + '\n' + QDir::toNativeSeparators(journal));
+        EXPECT_EQ(contentOf(this->path()), crashed);
+        ASSERT_TRUE(QFile::remove(journal) || QDir().rmdir(journal));
+    }
+    ASSERT_TRUE(QFile::rename(whole, journal));
     this->opens();
     EXPECT_EQ(this->everything(), this->before);
 }

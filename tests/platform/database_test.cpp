@@ -3,6 +3,8 @@
 #include "platform/db/row_list.h"
 #include "tests/support/fixtures.h"
 
+#include <sys/resource.h>
+
 namespace test {
 namespace {
 
@@ -38,6 +40,58 @@ TEST_F(DatabaseTest, ForeignFilesAreRefusedAndLeftAlone)
         {book::databaseFormat.applicationId, book::databaseFormat.schemaVersion + 1,
             book::databaseFormat.schemaVersion + 1});
     EXPECT_THROW(newer.connect(), db::Error);
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(DatabaseTest, AFileOfANewerProgramIsToldAsSuchAndLeftAlone)
+{
+    const QByteArray ours = contentOf(filePath);
+    const QString newerSchema = "PRAGMA user_version = " + QString::number(book::databaseFormat.schemaVersion + 1);
+    for (const auto& [name, makeNewer] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"a newer read version of the file format",
+                 [&] {
+                     QFile header(filePath);
+                     ASSERT_TRUE(header.open(QIODevice::ReadWrite));
+                     header.seek(19);
+                     header.putChar(3);
+                 }},
+             {"a newer version of the tables", [&] { ASSERT_EQ(asTheShell(filePath, newerSchema), ""); }},
+         }) {
+        SCOPED_TRACE(name);
+        makeNewer();
+        const QByteArray newer = contentOf(filePath);
+        db::Database opened(filePath, book::databaseFormat);
+        EXPECT_EQ(failureOf([&] { opened.connect(); }),
+            "该数据库文件由更新版本的程序建立，本程序不能使用它。请使用新版本的程序。\n" + filePath);
+        EXPECT_EQ(contentOf(filePath), newer);
+        QFile restored(filePath);
+        ASSERT_TRUE(restored.open(QIODevice::WriteOnly));
+        restored.write(ours);
+    }
+}
+
+TEST_F(DatabaseTest, AnUpgradeThatFailsIsToldWithItsCauseAndTheFileTakesNoWriteUntilItSucceeds)
+{
+    for (const int version : {book::databaseFormat.ownOrderVersion, book::databaseFormat.oldestVersion}) {
+        SCOPED_TRACE(version);
+        ASSERT_EQ(asTheShell(filePath, "PRAGMA user_version = " + QString::number(version)), "");
+        const QByteArray old = contentOf(filePath);
+        db::Database opened(filePath, book::databaseFormat);
+        limitFileSizes(4'000); // less than the journal of any change
+        const QString failure = failureOf([&] { opened.run("DELETE FROM 会员表"); });
+        limitFileSizes(RLIM_INFINITY);
+        EXPECT_THAT(failure.toStdString(),
+            testing::StartsWith("数据库文件由旧版本的程序建立，更新它没有成功，它保持原样。\n无法读写数据库文件"));
+        EXPECT_EQ(contentOf(filePath), old);
+
+        EXPECT_EQ(opened.text("PRAGMA user_version"), QString::number(book::databaseFormat.schemaVersion));
+        EXPECT_EQ(opened.run("DELETE FROM 会员表 WHERE 会员卡号 = 'nobody'"), 0);
+    }
 }
 
 TEST_F(DatabaseTest, WritesAreDurableAndAReaderCannotWrite)
