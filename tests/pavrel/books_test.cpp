@@ -1,5 +1,6 @@
 #include "pavrel/books/book_report.h"
 #include "pavrel/data/books.h"
+#include "platform/ui/fields.h"
 #include "tests/support/fixtures.h"
 
 #include <QDir>
@@ -195,6 +196,25 @@ TEST_F(BooksTest, ABookThatAnotherCopyChangedOrDeletedIsNotWrittenOver)
         "该记录在显示之后已被其他程序修改，因此没有删除。\n现在显示的是它当前的内容，请核对后再决定是否删除。",
         "Pavrel", Icon::Critical);
     EXPECT_EQ(user.column("MSHFlexGrid1", "图书名称"), "石头记|一部书名长过十个字的小说史|代数");
+}
+
+TEST_F(BooksTest, AnEditWritesToTheBookLoadedAndKeepsWholeWhatTheClerkLeft)
+{
+    const QString title = "一部书名长达三十个字的长篇小说一部书名长达三十个字的长篇小说";
+    const QString category = "十四个字的分类十四个字的分类";
+    const QString author = "十三个字的作者十三个字的作";
+    sql("UPDATE 图书信息 SET BOOK_NAME = ?, BOOK_SORT = ?, BOOK_WRITER = ? WHERE BOOK_ID = '1'",
+        {title, category, author});
+    const QString second = sql("SELECT * FROM 图书信息 WHERE BOOK_ID = '2'");
+    user.choose("booksearch");
+    user.doubleClickRow("MSHFlexGrid1", 0);
+    EXPECT_EQ(user.texts({"txt_book(1)", "txt_book(2)", "txt_book(5)"}), title + '|' + category + '|' + author);
+    actOnGui([] { dynamic_cast<ui::Field&>(User::find("txt_book(0)")).setText("2"); });
+    user.fill("txt_book(4)", "12");
+    user.press("Alt+O");
+    EXPECT_EQ(sql("SELECT BOOK_NAME, BOOK_SORT, BOOK_WRITER, BOOK_PRICE FROM 图书信息 WHERE BOOK_ID = '1'"),
+        title + '|' + category + '|' + author + "|12");
+    EXPECT_EQ(sql("SELECT * FROM 图书信息 WHERE BOOK_ID = '2'"), second);
 }
 
 TEST_F(BooksTest, ABookLentMeanwhileIsDeletedOnlyAfterTheLentQuestion)
