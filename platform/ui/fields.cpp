@@ -3,6 +3,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -169,6 +170,19 @@ void MemoBox::keyPressEvent(QKeyEvent* event)
         event->ignore();
     else if (!isReadOnly())
         insertPlainText("\n");
+}
+
+// A drag that the box starts runs inside this call, and the release that ends it stays with the drag. Qt's box
+// would go on as if the button were still down, and its scrolling at the edge would start the same drag again at
+// once, whatever the drop's answer: the next click would drop the text again, or move it away.
+void MemoBox::mouseMoveEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseMoveEvent(event);
+    if (event->buttons().testFlag(Qt::LeftButton) && !QGuiApplication::mouseButtons().testFlag(Qt::LeftButton)) {
+        QMouseEvent release(QEvent::MouseButtonRelease, event->position(), event->globalPosition(), Qt::LeftButton,
+            Qt::NoButton, event->modifiers());
+        QPlainTextEdit::mouseReleaseEvent(&release);
+    }
 }
 
 // Qt's own crashes on an empty clipboard.
