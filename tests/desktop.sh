@@ -38,6 +38,17 @@ behind_its_back() {
     kill -CONT $!
 }
 
+# drag <window> <x> <y> <x> <y>: presses the left button at the first spot of the window and lets it go at the second,
+# in steps as a hand moves, so that the drag begins and the target answers it before the drop.
+drag() {
+    local window=$1 step
+    xdotool mousemove --window "$window" "$2" "$3" mousedown 1
+    for step in $(seq 10); do
+        xdotool mousemove --window "$window" $(($2 + ($4 - $2) * step / 10)) $(($3 + ($5 - $3) * step / 10)) sleep 0.1
+    done
+    xdotool sleep 0.3 mouseup 1
+}
+
 expect_rows() {
     local rows
     rows=$(sqlite3 "$1" "$2")
@@ -95,6 +106,19 @@ in_window '岫云Pavrel' alt+b Up Return
 in_window '图书借阅' 1 Return 7 Tab Tab Tab Tab Return
 in_window 'Pavrel' Return
 in_window '图书借阅' alt+F4
+# A text dragged from the remark onto the title, which is too short for it, stays where it was, and the drag ends
+# with its drop: one Return closes the refusal, and a later click drops nothing.
+in_window '岫云Pavrel' alt+b Return
+in_window '图书登记'
+form=$(xdotool getactivewindow)
+xdotool mousemove --window "$form" 113 314 click 1 type abcdefghijklmnopqrstuvwxy
+xdotool key ctrl+a sleep 0.6 # so that the press is no double click
+drag "$form" 113 314 219 107
+in_window 'Pavrel' Return
+in_window '图书登记'
+xdotool mousemove --window "$form" 219 244 click 1 sleep 1
+[[ $(xdotool getwindowfocus getwindowname) == 图书登记 ]] || fail "a click after a refused drop dropped the text again"
+xdotool key alt+e
 in_window '岫云Pavrel' alt+e
 wait $! || fail "Pavrel ended with status $?"
 expect_rows "$library" 'SELECT USER_ID, BOOK_ID FROM 借阅信息' '1|7'

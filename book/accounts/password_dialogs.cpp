@@ -74,7 +74,7 @@ void FrmChgPasswd::activated()
 
 std::optional<ui::Message> FrmChgPasswd::store()
 {
-    const QString id = TxtUserID.text();
+    const QString id = shop().UserID; // the box only shows whose password changes
     if (!checkUserID(id))
         return ui::Message{"该用户不存在！无法修改密码！", "更改密码"};
     if (!changePassword(db(), id, TxtPasswd.text(), TxtNewPasswd.text()))

@@ -38,12 +38,14 @@ void addSupplier(db::Database& db, const Supplier& supplier)
 
 Supplier updateSupplier(db::Database& db, const Supplier& shown, const Supplier& supplier)
 {
+    Supplier stored = supplier;
+    stored.id = shown.id;
     db::updateAsShown(
         db, shown, [&] { return findSupplier(db, shown.id); },
         "UPDATE 供应商 SET 供应商 = ?2, 地址 = ?3, 网址 = ?4, 联系人 = ?5, 电话 = ?6, 传真 = ?7, 电子邮件 = ?8, "
         "单位简介 = ?9 WHERE 供应商编号 = ?1",
-        valuesOf(supplier));
-    return supplier;
+        valuesOf(stored));
+    return stored;
 }
 
 } // namespace book

@@ -128,11 +128,13 @@ void addBook(db::Database& db, const Book& book)
 
 void updateBook(db::Database& db, const Book& shown, const Book& book)
 {
+    Book stored = book;
+    stored.id = shown.id;
     db::updateAsShown(
         db, shown, [&] { return findBook(db, shown.id); },
         "UPDATE 图书信息 SET BOOK_NAME = ?2, BOOK_SORT = ?3, BOOK_DATE = ?4, BOOK_PRICE = ?5, BOOK_WRITER = ?6, "
         "BOOK_CONCERN = ?7, BOOK_REMARK = ?8, BOOK_CHECK_DATE = ?9 WHERE BOOK_ID = ?1",
-        valuesOf(book));
+        valuesOf(stored));
 }
 
 void removeBook(db::Database& db, const Book& shown, bool askedAsLent)

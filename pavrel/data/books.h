@@ -54,7 +54,8 @@ void rebuildCategoryTable(db::Database& db, const QStringList& categories);
 
 /// Under the number shown, which must still be the next. Throws NumberTaken.
 void addBook(db::Database& db, const Book& book);
-/// Writes only over the book as shown. Throws db::RowMissing or db::RowChanged if that is gone.
+/// Writes only over the book as shown, found by its number as shown, whatever number `book` holds. Throws
+/// db::RowMissing or db::RowChanged if that is gone.
 void updateBook(db::Database& db, const Book& shown, const Book& book);
 /// Deletes the book as shown; a loan of it stays. Throws BookLent if it is lent and the clerk was not asked about
 /// that, and db::RowMissing or db::RowChanged if the book is gone or changed.

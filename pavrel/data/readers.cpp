@@ -102,16 +102,18 @@ void addReader(db::Database& db, const Reader& reader)
 
 void updateReader(db::Database& db, const Reader& shown, const Reader& reader)
 {
+    Reader stored = reader;
+    stored.id = shown.id;
     db::updateAsShown(
         db, shown,
         [&] {
-            if (idCardIsTaken(db, reader))
+            if (idCardIsTaken(db, stored))
                 throw IdCardTaken();
             return findReader(db, shown.id);
         },
         "UPDATE 读者信息 SET USER_NAME = ?2, USER_SEX = ?3, USER_IDENTIFICATION = ?4, USER_TEL = ?5, "
         "USER_ADDRESS = ?6, USER_PHOTO = ?7, USER_CHECK_DATE = ?8 WHERE USER_ID = ?1",
-        valuesOf(reader));
+        valuesOf(stored));
 }
 
 void removeReader(db::Database& db, const Reader& shown)

@@ -56,7 +56,8 @@ bool idCardIsTaken(db::Database& db, const Reader& reader);
 
 /// Under the number shown, which must still be the next. Throws IdCardTaken, or NumberTaken.
 void addReader(db::Database& db, const Reader& reader);
-/// Writes only over the reader as shown. Throws IdCardTaken, and db::RowMissing or db::RowChanged if that is gone.
+/// Writes only over the reader as shown, found by its number as shown, whatever number `reader` holds. Throws
+/// IdCardTaken, and db::RowMissing or db::RowChanged if that is gone.
 void updateReader(db::Database& db, const Reader& shown, const Reader& reader);
 /// Deletes the reader as shown. Throws BooksOut if the reader has a book out, and db::RowMissing or
 /// db::RowChanged if the reader is gone or changed.

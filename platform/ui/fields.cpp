@@ -3,6 +3,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -60,8 +61,8 @@ void lockFields(const Fields& fields, bool locked)
 TextBox::TextBox(const QString& name, int maxLength)
 {
     setObjectName(name);
-    setMaxLength(maxLength);
     OneLine::guard(*this);
+    setMaxLength(maxLength);
 }
 
 void TextBox::setText(const QString& text)
@@ -122,19 +123,24 @@ void MemoBox::setLocked(bool locked)
     showAsLocked(*this, locked);
 }
 
+void MemoBox::setText(const QString& text)
+{
+    m_programLength = lengthAsSeen(text);
+    setPlainText(text);
+}
+
 void MemoBox::setMaxLength(int length)
 {
     m_maxLength = length;
-    connect(this, &QPlainTextEdit::textChanged, this, [this, length] {
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
         // The surplus is what has just come in, and so lies before the cursor.
         QTextCursor cursor = textCursor();
-        const QString all = text();
-        if (all.size() <= length)
+        QString all = text();
+        int position = cursor.position();
+        cutBeforeCursor(all, position, room());
+        if (position == cursor.position())
             return;
-        int from = std::max(0, cursor.position() - static_cast<int>(all.size() - length));
-        if (from > 0 && all.at(from).isLowSurrogate())
-            --from;
-        cursor.setPosition(from, QTextCursor::KeepAnchor);
+        cursor.setPosition(position, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     });
 }
@@ -166,13 +172,26 @@ void MemoBox::keyPressEvent(QKeyEvent* event)
         insertPlainText("\n");
 }
 
+// A drag that the box starts runs inside this call, and the release that ends it stays with the drag. Qt's box
+// would go on as if the button were still down, and its scrolling at the edge would start the same drag again at
+// once, whatever the drop's answer: the next click would drop the text again, or move it away.
+void MemoBox::mouseMoveEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseMoveEvent(event);
+    if (event->buttons().testFlag(Qt::LeftButton) && !QGuiApplication::mouseButtons().testFlag(Qt::LeftButton)) {
+        QMouseEvent release(QEvent::MouseButtonRelease, event->position(), event->globalPosition(), Qt::LeftButton,
+            Qt::NoButton, event->modifiers());
+        QPlainTextEdit::mouseReleaseEvent(&release);
+    }
+}
+
 // Qt's own crashes on an empty clipboard.
 void MemoBox::insertFromMimeData(const QMimeData* source)
 {
     if (isReadOnly() || !source->hasText())
         return;
     const QString arriving = typable(source->text());
-    if (!fits(arriving, textCursor().selectedText().size()))
+    if (!fits(arriving, textCursor().selectionStart(), textCursor().selectionEnd()))
         return refuseLength(*this, m_maxLength);
     insertPlainText(arriving);
     ensureCursorVisible();
@@ -181,7 +200,11 @@ void MemoBox::insertFromMimeData(const QMimeData* source)
 void MemoBox::inputMethodEvent(QInputMethodEvent* event)
 {
     const QString arriving = typable(event->commitString());
-    const bool fit = fits(arriving, textCursor().selectedText().size() + event->replacementLength());
+    // A selection goes first, and the replacement is counted from the cursor.
+    const QTextCursor cursor = textCursor();
+    const qsizetype from = cursor.selectionStart() + event->replacementStart();
+    const bool fit = fits(arriving, std::min<qsizetype>(from, cursor.selectionStart()),
+        std::max<qsizetype>(cursor.selectionEnd(), from + event->replacementLength()));
     QInputMethodEvent typed(event->preeditString(), event->attributes());
     if (fit)
         typed.setCommitString(arriving, event->replacementStart(), event->replacementLength());
@@ -206,7 +229,8 @@ void MemoBox::dragMoveEvent(QDragMoveEvent* event)
 void MemoBox::hover(QDragMoveEvent& event)
 {
     const QMimeData& arriving = *event.mimeData();
-    if (isReadOnly() || !arriving.hasText() || fits(typable(arriving.text()), 0)) {
+    const int at = cursorForPosition(event.position().toPoint()).position();
+    if (isReadOnly() || !arriving.hasText() || fits(typable(arriving.text()), at, at)) {
         if (event.type() == QEvent::DragEnter)
             return QPlainTextEdit::dragEnterEvent(static_cast<QDragEnterEvent*>(&event));
         return QPlainTextEdit::dragMoveEvent(&event);
@@ -220,16 +244,21 @@ void MemoBox::hover(QDragMoveEvent& event)
 // Answered as not taken, so that the source keeps the text.
 void MemoBox::dropEvent(QDropEvent* event)
 {
-    if (!isReadOnly() && event->mimeData()->hasText() && !fits(typable(event->mimeData()->text()), 0)) {
+    const int at = cursorForPosition(event->position().toPoint()).position();
+    if (!isReadOnly() && event->mimeData()->hasText() && !fits(typable(event->mimeData()->text()), at, at)) {
         event->ignore();
         return refuseLength(*this, m_maxLength);
     }
     QPlainTextEdit::dropEvent(event);
 }
 
-bool MemoBox::fits(const QString& arriving, qsizetype replaced) const
+// Measured in the text that would result, since a combining mark that arrives joins the letter before it.
+bool MemoBox::fits(const QString& arriving, qsizetype start, qsizetype end) const
 {
-    return text().size() - replaced + arriving.size() <= m_maxLength;
+    QString all = text();
+    start = std::clamp<qsizetype>(start, 0, all.size());
+    end = std::clamp<qsizetype>(end, start, all.size());
+    return lengthAsSeen(all.replace(start, end - start, arriving)) <= room();
 }
 
 ListBox::ListBox(const QString& name, const QString& prompt)

@@ -47,6 +47,10 @@ public:
     void selectText() override { offerForReplacement(); }
     void setLocked(bool locked) override;
 
+    /// Typing stops at this length, counted as lengthAsSeen counts, and a text that arrives whole and would go
+    /// beyond it is refused whole. A text that the program puts there stays whole.
+    void setMaxLength(int length) { OneLine::limit(*this, length); }
+
     /// Shows "*" for each character.
     void hideText();
     /// The width that the box asks of a layout, in Chinese characters.
@@ -77,12 +81,14 @@ public:
 
     QWidget& widget() override { return *this; }
     QString text() const override;
-    void setText(const QString& text) override { setPlainText(text); }
+    void setText(const QString& text) override;
     void selectText() override { selectAll(); }
     void setLocked(bool locked) override;
 
-    /// Typing stops at this length. A text that arrives whole, by a paste, a drop or an input method, and would go
-    /// beyond it is refused whole, with a word that gives the length; a refused drop stays where it came from.
+    /// Typing stops at this length, counted as lengthAsSeen counts. A text that arrives whole, by a paste, a drop
+    /// or an input method, and would go beyond it is refused whole, with a word that gives the length; a refused
+    /// drop stays where it came from. A text that the program puts there stays whole, and can be edited within its
+    /// own length.
     void setMaxLength(int length);
     /// The height that the box asks of a layout.
     void setLines(int lines);
@@ -92,6 +98,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -99,11 +106,15 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    bool fits(const QString& arriving, qsizetype replaced) const;
+    /// The most that the box holds now: its length, or the longer text that the program put there.
+    qsizetype room() const { return std::max<qsizetype>(m_maxLength, m_programLength); }
+    /// Whether the box would take the text in place of its characters from `start` to `end`.
+    bool fits(const QString& arriving, qsizetype start, qsizetype end) const;
     void hover(QDragMoveEvent& event);
 
     int m_lines = 4;
     int m_maxLength = std::numeric_limits<int>::max();
+    qsizetype m_programLength = 0;
 };
 
 /// A drop-down list whose text can also be typed. Typed text stays as typed, and the list changes only by code.

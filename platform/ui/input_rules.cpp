@@ -64,6 +64,36 @@ bool passOver(QEvent& event)
     return true;
 }
 
+/// Qt drops these at a disabled control only after the control's own filters have seen them, and some it does not
+/// drop at all: a drop or a commit of the input method would still reach it.
+bool couldChange(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::InputMethod:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isReadOnly(const QWidget& control)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(&control))
+        return line->isReadOnly();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(&control))
+        return text->isReadOnly();
+    const auto* list = qobject_cast<const QComboBox*>(&control); // which passes its input to its editor
+    return list && list->lineEdit() && list->lineEdit()->isReadOnly();
+}
+
 QWidget* controlAt(const QWindow& window, QPointF position)
 {
     QWidget* top = window.handle() ? QWidget::find(window.winId()) : nullptr;
@@ -107,6 +137,9 @@ bool InputRules::filterForWindow(QWindow& window, QEvent& event)
 
 bool InputRules::filterForControl(QWidget& control, QEvent& event)
 {
+    // A grey control takes nothing, by any route; what it would have got goes on to what holds it, as Qt has it.
+    if (!control.isEnabled() && couldChange(event.type()))
+        return passOver(event);
     switch (event.type()) {
     case QEvent::ShortcutOverride:
         if (!m_nativeKeys.isRepeat(static_cast<QKeyEvent&>(event)))
@@ -126,6 +159,8 @@ bool InputRules::filterForControl(QWidget& control, QEvent& event)
     case QEvent::InputMethod:
         if (m_isDropping)
             return true;
+        if (isReadOnly(control)) // where an input method goes by the focus alone
+            return passOver(event);
         forgetCancelledInput(static_cast<QInputMethodEvent&>(event));
         return false;
     default:

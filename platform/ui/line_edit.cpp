@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
+#include <QTextBoundaryFinder>
 
 namespace ui {
 namespace {
@@ -48,9 +49,39 @@ bool bringsText(QEvent::Type type)
 
 } // namespace
 
+qsizetype lengthAsSeen(QStringView text)
+{
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype length = 0;
+    while (characters.toNextBoundary() > 0)
+        ++length;
+    return length;
+}
+
+void cutBeforeCursor(QString& text, int& cursor, qsizetype room)
+{
+    qsizetype surplus = lengthAsSeen(text) - room;
+    if (surplus <= 0)
+        return;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.setPosition(cursor);
+    qsizetype from = cursor;
+    for (; surplus > 0 && from > 0; --surplus)
+        from = characters.toPreviousBoundary();
+    text.remove(from, cursor - from);
+    cursor = static_cast<int>(from);
+}
+
 void OneLine::guard(QLineEdit& box, State verdict)
 {
+    box.setMaxLength(std::numeric_limits<int>::max());
     box.setValidator(new OneLine(box, verdict));
+}
+
+void OneLine::limit(QLineEdit& box, int length)
+{
+    if (auto* guard = box.findChild<OneLine*>())
+        guard->m_limit = length;
 }
 
 void OneLine::holdIds(QLineEdit& box)
@@ -75,16 +106,16 @@ OneLine::OneLine(QLineEdit& box, State verdict)
 
 QValidator::State OneLine::validate(QString& text, int& cursor) const
 {
-    if (!m_box.isModified())
+    if (!m_box.isModified()) {
+        m_programLength = lengthAsSeen(text);
         return m_verdict;
-    // The box's limit counts UTF-16 units and can cut an emoji in half, which could not be stored.
-    if (cursor > 0 && cursor <= text.size() && text.at(cursor - 1).isHighSurrogate())
-        text.remove(--cursor, 1);
+    }
     const qsizetype afterCursor = text.size() - cursor;
     text = onOneLine(text);
     if (m_holdsIds)
         text = asciiForm(text);
     cursor = static_cast<int>(std::max<qsizetype>(0, text.size() - afterCursor));
+    cutBeforeCursor(text, cursor, room());
     return m_verdict;
 }
 
@@ -134,19 +165,36 @@ void OneLine::receive(const QString& text)
     const QString arriving = arrivingForm(text);
     if (arriving.isEmpty())
         return;
-    if (!fits(arriving, m_box.selectedText().size()))
+    const auto [start, end] = insertionSpan();
+    if (!fits(arriving, start, end))
         return refuseLength();
     m_box.insert(arriving);
 }
 
-bool OneLine::fits(const QString& arriving, qsizetype replaced) const
+qsizetype OneLine::room() const
 {
-    return m_box.text().size() - replaced + arriving.size() <= m_box.maxLength();
+    return std::max<qsizetype>(m_limit, m_programLength);
 }
 
-bool OneLine::takes(const QString& arriving) const
+// Measured in the text that would result, since a combining mark that arrives joins the letter before it.
+bool OneLine::fits(const QString& arriving, qsizetype start, qsizetype end) const
 {
-    return !arriving.isEmpty() && fits(arriving, 0)
+    const QString text = m_box.text();
+    start = std::clamp<qsizetype>(start, 0, text.size());
+    end = std::clamp<qsizetype>(end, start, text.size());
+    return lengthAsSeen(QString(text).replace(start, end - start, arriving)) <= room();
+}
+
+std::pair<qsizetype, qsizetype> OneLine::insertionSpan() const
+{
+    if (!m_box.hasSelectedText())
+        return {m_box.cursorPosition(), m_box.cursorPosition()};
+    return {m_box.selectionStart(), m_box.selectionEnd()};
+}
+
+bool OneLine::takes(const QString& arriving, qsizetype at) const
+{
+    return !arriving.isEmpty() && fits(arriving, at, at)
         && (!m_couldArrive || std::all_of(arriving.begin(), arriving.end(), m_couldArrive));
 }
 
@@ -154,7 +202,8 @@ bool OneLine::takes(const QString& arriving) const
 // it, and still lets the drop come, to be refused in words.
 void OneLine::hover(QDragMoveEvent& event)
 {
-    if (takes(arrivingForm(event.mimeData()->text())))
+    const int at = m_box.cursorPositionAt(event.position().toPoint());
+    if (takes(arrivingForm(event.mimeData()->text()), at))
         return pass(event);
     if (!event.possibleActions().testFlag(Qt::CopyAction))
         return event.ignore();
@@ -179,7 +228,8 @@ void OneLine::drop(QDropEvent& event)
     arriving.setText(arrivingForm(event.mimeData()->text()));
     if (arriving.text().isEmpty())
         return event.ignore();
-    if (!fits(arriving.text(), 0)) {
+    const int at = m_box.cursorPositionAt(event.position().toPoint());
+    if (!fits(arriving.text(), at, at)) {
         refuseLength();
         return event.ignore();
     }
@@ -196,7 +246,10 @@ void OneLine::drop(QDropEvent& event)
 void OneLine::commit(QInputMethodEvent& event)
 {
     const QString arriving = arrivingForm(event.commitString());
-    const bool fit = fits(arriving, m_box.selectedText().size() + event.replacementLength());
+    // A selection goes first, and the replacement is counted from the cursor.
+    const auto [start, end] = insertionSpan();
+    const qsizetype from = start + event.replacementStart();
+    const bool fit = fits(arriving, std::min(from, start), std::max(end, from + event.replacementLength()));
     QInputMethodEvent whole(event.preeditString(), event.attributes());
     if (fit)
         whole.setCommitString(arriving, event.replacementStart(), event.replacementLength());
@@ -219,7 +272,7 @@ void OneLine::showContextMenu(const QContextMenuEvent& event)
 
 void OneLine::refuseLength()
 {
-    ui::refuseLength(m_box, m_box.maxLength());
+    ui::refuseLength(m_box, m_limit);
 }
 
 void OneLine::pass(QEvent& event)

@@ -106,8 +106,8 @@ QString ask(
     box.setLabelText(prompt);
     box.setTextValue(proposal);
     if (auto* line = box.findChild<QLineEdit*>()) {
-        line->setMaxLength(maxLength);
         OneLine::guard(*line);
+        OneLine::limit(*line, maxLength);
         if (isId)
             OneLine::holdIds(*line);
     }

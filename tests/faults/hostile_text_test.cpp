@@ -2,6 +2,7 @@
 #include "tests/support/fixtures.h"
 
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
 namespace test {
 namespace {
@@ -16,11 +17,14 @@ const QStringList hostileTexts{
     QString(30'000, u'长'),
 };
 
-/// What a box of this limit keeps: whole characters only.
+/// What a box of this limit keeps: so many characters as the user sees them.
 QString cutAt(const QString& text, int limit)
 {
-    const QString cut = text.left(limit);
-    return cut.back().isHighSurrogate() ? cut.chopped(1) : cut;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype end = 0;
+    for (int count = 0; count < limit && end < text.size(); ++count)
+        end = characters.toNextBoundary();
+    return text.left(end);
 }
 
 /// The same as an ID, which must be one that keys could type again: without emoji.

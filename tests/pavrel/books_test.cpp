@@ -1,5 +1,6 @@
 #include "pavrel/books/book_report.h"
 #include "pavrel/data/books.h"
+#include "platform/ui/fields.h"
 #include "tests/support/fixtures.h"
 
 #include <QDir>
@@ -216,6 +217,25 @@ TEST_F(BooksTest, ABookIsDeletedOnlyAsTheGridShowedItAndAGoneOneIsTold)
     user.seesPlain("该图书不存在");
     EXPECT_EQ(listed(), "1|3|4|5");
     EXPECT_EQ(user.text("StatusBar1(3)"), "共有图书4本满足条件");
+}
+
+TEST_F(BooksTest, AnEditWritesToTheBookLoadedAndKeepsWholeWhatTheClerkLeft)
+{
+    const QString title = "一部书名长达三十个字的长篇小说一部书名长达三十个字的长篇小说";
+    const QString category = "十四个字的分类十四个字的分类";
+    const QString author = "十三个字的作者十三个字的作";
+    sql("UPDATE 图书信息 SET BOOK_NAME = ?, BOOK_SORT = ?, BOOK_WRITER = ? WHERE BOOK_ID = '1'",
+        {title, category, author});
+    const QString second = sql("SELECT * FROM 图书信息 WHERE BOOK_ID = '2'");
+    user.choose("booksearch");
+    user.doubleClickRow("MSHFlexGrid1", 0);
+    EXPECT_EQ(user.texts({"txt_book(1)", "txt_book(2)", "txt_book(5)"}), title + '|' + category + '|' + author);
+    actOnGui([] { dynamic_cast<ui::Field&>(User::find("txt_book(0)")).setText("2"); });
+    user.fill("txt_book(4)", "12");
+    user.press("Alt+O");
+    EXPECT_EQ(sql("SELECT BOOK_NAME, BOOK_SORT, BOOK_WRITER, BOOK_PRICE FROM 图书信息 WHERE BOOK_ID = '1'"),
+        title + '|' + category + '|' + author + "|12");
+    EXPECT_EQ(sql("SELECT * FROM 图书信息 WHERE BOOK_ID = '2'"), second);
 }
 
 TEST_F(BooksTest, ABookLentMeanwhileIsDeletedOnlyAfterTheLentQuestion)

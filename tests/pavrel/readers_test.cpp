@@ -1,4 +1,5 @@
 #include "pavrel/data/readers.h"
+#include "platform/ui/fields.h"
 #include "tests/support/fixtures.h"
 
 #include <QFileDialog>
@@ -180,6 +181,21 @@ TEST_F(ReadersTest, AReaderIsDeletedOnlyAsTheGridShowedItAndAGoneOneIsTold)
     EXPECT_EQ(user.window(), "MDIMain");
     EXPECT_EQ(user.column("MSHFlexGrid1", "读者编号"), "1");
     EXPECT_EQ(user.text("StatusBar1(3)"), "共有1条满足条件");
+}
+
+TEST_F(ReadersTest, AnEditWritesToTheReaderLoadedWhateverItsNumberBoxShows)
+{
+    const QString second = sql("SELECT * FROM 读者信息 WHERE USER_ID = '2'");
+    user.choose("usersearch");
+    user.press("Return");
+    user.clickRow("MSHFlexGrid1", 0);
+    user.press("Alt+M");
+    actOnGui([] { dynamic_cast<ui::Field&>(User::find("txt_user(0)")).setText("2"); });
+    user.fill("txt_user(1)", "张山");
+    user.press("Alt+O");
+    EXPECT_EQ(
+        sql("SELECT USER_NAME, USER_IDENTIFICATION FROM 读者信息 WHERE USER_ID = '1'"), "张山|110101199001011234");
+    EXPECT_EQ(sql("SELECT * FROM 读者信息 WHERE USER_ID = '2'"), second);
 }
 
 TEST_F(ReadersTest, AReaderThatAnotherCopyChangedOrDeletedIsNotWrittenOver)

@@ -201,11 +201,11 @@ TEST_F(FormTest, AnExceptionIsShownAndTheWindowStays)
     EXPECT_EQ(user.window(), "Probe");
 }
 
-TEST_F(FormTest, ALimitNeverCutsAnEmojiInHalf)
+TEST_F(FormTest, ALimitCutsOnlyWholeCharacters)
 {
     open();
-    user.fill("id", "abc😀");
-    EXPECT_EQ(user.text("id"), "abc");
+    user.fill("id", "abe\u0301😀👍🏽");
+    EXPECT_EQ(user.text("id"), "abe\u0301😀");
 }
 
 } // namespace

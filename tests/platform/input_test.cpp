@@ -50,9 +50,15 @@ public:
         tabs.addTab(new QWidget, "一");
         tabs.addTab(new QWidget, "二");
         tabs.tabBar()->setObjectName("strip");
-        setContent(ui::column({id, sex.layout(), price, list, memo, tabs, remove, next, nested, quit}));
+        setContent(ui::column({id, sex.layout(), price, list, memo, tabs, remove, next, nested, quit, grey, locked,
+            lockedList, greyMemo, lockedMemo}));
         list.offer({"S1", "S2"});
         memo.setMaxLength(12);
+        for (ui::MemoBox* box : {&greyMemo, &lockedMemo})
+            box->setMaxLength(12);
+        grey.setEnabled(false);
+        greyMemo.setEnabled(false);
+        ui::lockFields({locked, lockedList, lockedMemo});
         sex.setText("女");
         filterKeys(price, ui::KeySet::Price, {"价格", "错误"});
 
@@ -81,6 +87,11 @@ private:
     ui::Button next{"next", "下一步(&D)"};
     ui::Button nested{"nested", "打开(&O)"};
     ui::Button quit{"quit", "关闭(&C)"};
+    ui::IdBox grey{"grey", 12};
+    ui::TextBox locked{"locked", 12};
+    ui::ListBox lockedList{"lockedList"};
+    ui::MemoBox greyMemo{"greyMemo", ui::MemoBox::Vertical};
+    ui::MemoBox lockedMemo{"lockedMemo", ui::MemoBox::Vertical};
 };
 
 class InputTest : public ProgramTest {
@@ -329,6 +340,105 @@ TEST_F(InputTest, ATextThatArrivesWholeLosesTheBlanksAtItsEndsAndIsRefusedWholeW
 TEST_F(InputTest, AMemoTakesATextThatArrivesWholeOrRefusesItWhole)
 {
     expectArrivals("memo", {{"ab", "1234\n67890", "ab1234\n67890"}, {"ab", "1234567890A", "ab"}});
+}
+
+TEST_F(InputTest, ALengthCountsTheCharactersThatTheUserSees)
+{
+    const auto times = [](int count, const QString& character) { return character.repeated(count); };
+    for (const char* box : {"id", "memo"})
+        expectArrivals(box,
+            {{"", times(12, "𠀀"), times(12, "𠀀")}, {"😀", times(11, "👍🏽"), "😀" + times(11, "👍🏽")},
+                {"e", "\u0301" + times(11, "e\u0301"), times(12, "e\u0301")}, {"", times(13, "𠀀"), ""},
+                {"ab", times(11, "e\u0301"), "ab"}});
+    for (const char* box : {"id", "memo"}) {
+        user.fill(box, "");
+        user.type(times(12, "e\u0301") + "x"); // typing stops at the length
+        EXPECT_EQ(user.text(box), times(12, "e\u0301")) << box;
+    }
+}
+
+TEST_F(InputTest, ABoxKeepsWholeWhatTheProgramPutThereAndHoldsOnlyTheUserToItsLength)
+{
+    const QString stored = "一部书名长过十二个字的长篇小说";
+    for (const char* box : {"id", "memo"}) {
+        actOnGui([&] { dynamic_cast<ui::Field&>(User::find(box)).setText(stored); });
+        EXPECT_EQ(user.text(box), stored) << box;
+        user.click(box);
+        user.press("End");
+        user.type("史");
+        EXPECT_EQ(user.text(box), stored) << box;
+        user.press("Backspace");
+        user.type("说史");
+        EXPECT_EQ(user.text(box), stored.chopped(1) + "说") << box;
+        user.fill(box, "1234567890123");
+        EXPECT_EQ(user.text(box), "1234567890123") << "within the stored length " << box;
+        actOnGui([&] { dynamic_cast<ui::Field&>(User::find(box)).setText({}); });
+        user.type("1234567890123");
+        EXPECT_EQ(user.text(box), "123456789012") << box;
+    }
+}
+
+TEST_F(InputTest, AGreyOrLockedBoxTakesNothingByAnyRoute)
+{
+    const auto target = [](const QString& box) {
+        QWidget* control = &User::find(box);
+        if (auto* list = qobject_cast<QComboBox*>(control))
+            return static_cast<QWidget*>(list->lineEdit());
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(control))
+            return area->viewport();
+        return control;
+    };
+    const std::vector<std::pair<const char*, std::function<void(const QString&)>>> routesTo{
+        {"menu",
+            [this](const QString& box) {
+                user.click(box, Qt::RightButton);
+                actOnGui([] {
+                    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                        for (QAction* action : menu->actions())
+                            if (action->text().startsWith("粘贴") && action->isEnabled())
+                                action->trigger();
+                        menu->close();
+                    }
+                });
+            }},
+        {"keys",
+            [this](const QString& box) {
+                user.click(box);
+                user.press("Ctrl+V");
+            }},
+        {"drop",
+            [&](const QString& box) {
+                actOnGui([&] {
+                    QWidget* control = target(box);
+                    QMimeData content;
+                    content.setText("2");
+                    const QPoint end(control->width() - 2, control->height() / 2);
+                    QDragEnterEvent enter(end, Qt::CopyAction, &content, Qt::LeftButton, {});
+                    QDragMoveEvent move(end, Qt::CopyAction, &content, Qt::LeftButton, {});
+                    QDropEvent drop(end, Qt::CopyAction, &content, Qt::LeftButton, {});
+                    for (QDropEvent* event : std::initializer_list<QDropEvent*>{&enter, &move, &drop}) {
+                        QCoreApplication::sendEvent(control, event);
+                        EXPECT_FALSE(event->isAccepted()) << box.toStdString() << " " << event->type();
+                    }
+                });
+            }},
+        {"input method",
+            [](const QString& box) {
+                actOnGui([&] {
+                    QInputMethodEvent commit;
+                    commit.setCommitString("2");
+                    QCoreApplication::sendEvent(&User::find(box), &commit);
+                });
+            }},
+    };
+    actOnGui([] { QGuiApplication::clipboard()->setText("2"); });
+    for (const auto& [route, bring] : routesTo)
+        for (const char* box : {"grey", "locked", "lockedList", "greyMemo", "lockedMemo"}) {
+            actOnGui([box] { dynamic_cast<ui::Field&>(User::find(box)).setText("1"); });
+            bring(box);
+            EXPECT_EQ(user.text(box), "1") << route << " " << box;
+            EXPECT_EQ(user.window(), "Step") << route << " " << box;
+        }
 }
 
 TEST_F(InputTest, ABoxKeepsNoControlCharacterThatNoKeyTypes)
