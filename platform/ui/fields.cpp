@@ -138,6 +138,10 @@ void MemoBox::setMaxLength(int length)
         QString all = text();
         int position = cursor.position();
         cutBeforeCursor(all, position, room());
+        // A longer text of the program's may be edited within its own length until the clerk brings it within the
+        // box's.
+        if (lengthAsSeen(all) <= m_maxLength)
+            m_programLength = 0;
         if (position == cursor.position())
             return;
         cursor.setPosition(position, QTextCursor::KeepAnchor);

@@ -114,7 +114,7 @@ private:
 
     int m_lines = 4;
     int m_maxLength = std::numeric_limits<int>::max();
-    qsizetype m_programLength = 0;
+    qsizetype m_programLength = 0; // of the program's last text, till the clerk brings it within the length
 };
 
 /// A drop-down list whose text can also be typed. Typed text stays as typed, and the list changes only by code.

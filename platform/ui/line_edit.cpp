@@ -116,6 +116,10 @@ QValidator::State OneLine::validate(QString& text, int& cursor) const
         text = asciiForm(text);
     cursor = static_cast<int>(std::max<qsizetype>(0, text.size() - afterCursor));
     cutBeforeCursor(text, cursor, room());
+    // A longer text of the program's may be edited within its own length until the clerk brings it within the
+    // box's.
+    if (lengthAsSeen(text) <= m_limit)
+        m_programLength = 0;
     return m_verdict;
 }
 

@@ -66,7 +66,7 @@ private:
     QLineEdit& m_box;
     State m_verdict;
     int m_limit = std::numeric_limits<int>::max();
-    mutable qsizetype m_programLength = 0; // of the last text that the program put there
+    mutable qsizetype m_programLength = 0; // of the program's last text, till the clerk brings it within the length
     bool m_holdsIds = false;
     std::function<bool(QChar)> m_couldArrive;
     bool m_passing = false;

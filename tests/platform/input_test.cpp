@@ -372,6 +372,10 @@ TEST_F(InputTest, ABoxKeepsWholeWhatTheProgramPutThereAndHoldsOnlyTheUserToItsLe
         EXPECT_EQ(user.text(box), stored.chopped(1) + "说") << box;
         user.fill(box, "1234567890123");
         EXPECT_EQ(user.text(box), "1234567890123") << "within the stored length " << box;
+        user.press("Ctrl+A");
+        user.press("Backspace");
+        user.type("1234567890123");
+        EXPECT_EQ(user.text(box), "123456789012") << "once within the length, it holds " << box;
         actOnGui([&] { dynamic_cast<ui::Field&>(User::find(box)).setText({}); });
         user.type("1234567890123");
         EXPECT_EQ(user.text(box), "123456789012") << box;
