@@ -288,7 +288,9 @@ TEST_F(BooksTest, APdfThatFailedLeavesNoFileAndKeepsTheOneThatWas)
 
 TEST_F(BooksTest, ALongPrintoutCanBeCancelledAndThenLeavesNoFile)
 {
-    sql("WITH RECURSIVE n(i) AS (VALUES (10) UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+    // The progress shows only for work that proves long. Five thousand pages take seconds on any machine; a few
+    // hundred may not take half of one.
+    sql("WITH RECURSIVE n(i) AS (VALUES (10) UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
         "INSERT INTO 图书信息 SELECT i, '题', '数学', '2000-01-01', 1, '人', '社', '', '2020-01-01' FROM n");
     user.choose("booksearch");
     user.click("Cmd_Book_print");
