@@ -1,5 +1,6 @@
 #include "pavrel/books/book_report.h"
 
+#include "pavrel/books/pdf_text.h"
 #include "pavrel/data/books.h"
 
 #include <QFile>
@@ -52,6 +53,18 @@ constexpr std::array<Column, 8> columns{{
     {"出版社", {6900, 645}, &Book::publisher, {6675, 1830}, Wrap},
 }};
 
+constexpr QStringView title = u"图书信息";
+constexpr QStringView pageFooter = u"第       页共      页";
+
+// Each glyph as the font maps it from its character. Shaping would give the digits after Latin letters glyphs
+// that a PDF's text layer has no character for, and Chinese needs none.
+QFont reportFont()
+{
+    QFont font = QGuiApplication::font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
 /// Breaks the text into lines of the width, and answers how many there are.
 int breakLines(QTextLayout& layout, int width, double pitch, double baseline)
 {
@@ -74,7 +87,7 @@ void drawFitted(QPainter& painter, const QString& text, const QRect& box, Fit fi
     QTextOption wrapping;
     wrapping.setUseDesignMetrics(true);
 
-    for (QFont font = QGuiApplication::font();; size -= shrinkStep) {
+    for (QFont font = reportFont();; size -= shrinkStep) {
         font.setPixelSize(size);
         const bool keepsWords = fit == Wrap && 3 * size > 2 * fullSize;
         wrapping.setWrapMode(keepsWords ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -92,7 +105,7 @@ void drawFitted(QPainter& painter, const QString& text, const QRect& box, Fit fi
 void drawPageFooter(QPainter& painter, int top, int page, int pages)
 {
     int left = 6615;
-    for (const QChar letter : QString("第       页共      页")) {
+    for (const QChar letter : pageFooter) {
         drawFitted(painter, letter, {left, top, 2 * textSize, pageFooterHeight}, OneLine);
         left += letter == ' ' ? textSize / 2 : textSize;
     }
@@ -155,6 +168,21 @@ int BookReport::pageCount(QSize paper) const
     return pages;
 }
 
+QString BookReport::characters() const
+{
+    QString printed = title.toString();
+    printed += pageFooter;
+    printed += u"0123456789";
+    for (const Column& column : columns)
+        printed += column.caption;
+    for (const db::Row& row : m_books) {
+        const auto book = row.as<Book>();
+        for (const Column& column : columns)
+            printed += book.*column.field;
+    }
+    return printed;
+}
+
 void BookReport::paintPage(QPainter& painter, QSize paper, int page) const
 {
     painter.save();
@@ -163,7 +191,7 @@ void BookReport::paintPage(QPainter& painter, QSize paper, int page) const
 
     int top = 0;
     if (page == 1) {
-        drawFitted(painter, "图书信息", {3525, top, 2040, reportHeaderHeight}, OneLine, titleSize);
+        drawFitted(painter, title.toString(), {3525, top, 2040, reportHeaderHeight}, OneLine, titleSize);
         top += reportHeaderHeight;
     }
     for (const Column& column : columns)
@@ -223,8 +251,9 @@ bool BookReport::Printing::finish()
 {
     if (!m_painter.isActive() || !m_painter.end())
         return false;
-    return m_writer ? writeWhole(m_printer.outputFileName(), m_pdf.data())
-                    : m_printer.printerState() != QPrinter::Error;
+    return m_writer
+        ? writeWhole(m_printer.outputFileName(), withPrintedText(m_pdf.data(), m_report.characters(), reportFont()))
+        : m_printer.printerState() != QPrinter::Error;
 }
 
 } // namespace pavrel

@@ -23,6 +23,8 @@ public:
     explicit BookReport(std::vector<db::Row> books);
 
     int pageCount(QSize paper) const;
+    /// All that its pages print.
+    QString characters() const;
     /// Pages count from 1. The painter's unit is the twip, and its origin the paper's corner.
     void paintPage(QPainter& painter, QSize paper, int page) const;
 

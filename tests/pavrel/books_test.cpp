@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <sys/resource.h>
@@ -255,6 +256,31 @@ TEST_F(BooksTest, TheCurrentListingIsPreviewedAndPrintedToAFile)
     user.press("Return");
     user.type("\t "); // yes, overwrite it
     user.sees("打印失败，请检查打印机或输出文件", "Pavrel", Icon::Critical);
+}
+
+TEST_F(BooksTest, APdfReadsAsTheBooksAndCaptionsThatItPrints)
+{
+    // Digits after Latin letters, and characters whose glyph the font also gives a radical or a tab.
+    sql("INSERT INTO 图书信息 VALUES ('ABC123', 'W1 日文页', '小大长言', '2000-01-02', 12.5, 'P9', '出版日期 社', '', "
+        "'2020-01-01')");
+    user.choose("booksearch");
+    user.click("Cmd_Book_print");
+    user.press("Alt+P");
+    actOnGui([this] { User::find("filename").setProperty("text", folder.filePath("list.pdf")); });
+    user.press("Return");
+
+    QProcess reader;
+    reader.start("pdftotext", {"-raw", folder.filePath("list.pdf"), "-"});
+    ASSERT_TRUE(reader.waitForFinished()) << "pdftotext, of poppler-utils, is needed";
+    // In the order of printing: the title, the captions, each book's fields from left to right, the page's
+    // number. The blanks are where the letters stand, and not the file's to tell.
+    const QRegularExpression blanks(R"(\s)");
+    const QString books =
+        sql("SELECT group_concat(BOOK_ID || BOOK_NAME || BOOK_SORT || BOOK_DATE || printf('%g', BOOK_PRICE) "
+            "|| BOOK_WRITER || BOOK_CHECK_DATE || BOOK_CONCERN, '') FROM 图书信息");
+    EXPECT_EQ(QString::fromUtf8(reader.readAllStandardOutput()).remove(blanks),
+        "图书信息图书编号图书名称图书类别出版日期图书价格图书作者(主编)登记日期出版社"
+            + QString(books).remove(blanks) + "第页共页11");
 }
 
 TEST_F(BooksTest, APdfThatFailedLeavesNoFileAndKeepsTheOneThatWas)
