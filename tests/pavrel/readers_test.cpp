@@ -16,20 +16,20 @@ protected:
     }
 };
 
-TEST(Telephones, ReadAsNumbersWithASignOrGrouping)
+TEST(Telephones, AreDigits)
 {
-    for (const char* number : {"+8613512345678", "1,350", " 135 ", "1e3"})
-        EXPECT_TRUE(pavrel::readsAsNumber(number)) << number;
-    for (const char* number : {"", "13a", "1 35", "１３５", "1e999"})
-        EXPECT_FALSE(pavrel::readsAsNumber(number)) << number;
+    EXPECT_TRUE(pavrel::isPhoneNumber("13512345678"));
+    for (const char* number : {"", "13a", "1 35", " 135", "１３５", "+8613512345", "1,350", "1e10", "1.5", "-135"})
+        EXPECT_FALSE(pavrel::isPhoneNumber(number)) << number;
 }
 
-TEST(IdCards, HaveFifteenOrEighteenCharacters)
+TEST(IdCards, HaveFifteenOrEighteenDigitsOfWhichTheLastMayBeAnX)
 {
-    for (const char* number : {"110101900101123", "110101199001011234", "11010119900101123x"})
+    for (const char* number : {"110101900101123", "110101199001011234", "11010119900101123x", "11010119900101123X"})
         EXPECT_TRUE(pavrel::isIdCardNumber(number)) << number;
     for (const char* number :
-        {"", "1101019001011234", "11010119900101123", "11010119900101123Y", "11010190010112X"})
+        {"", "1101019001011234", "11010119900101123", "11010119900101123Y", "11010190010112X", "1.2e3,,,,,,,,,,,,X",
+            "+11010190010112", "1,101,019,001,011", "11010119900101123 ", " 110101900101123", "1101011990010112x4"})
         EXPECT_FALSE(pavrel::isIdCardNumber(number)) << number;
 }
 
@@ -61,6 +61,33 @@ TEST_F(ReadersTest, AReaderNeedsARealPhotoWhichIsNotPassedOnToTheNext)
     EXPECT_EQ(user.text("txt_user(0)"), "12");
     user.type("赵六\t\t110101900101124\t136\t北街\n");
     user.seesPlain("请添加读者相片");
+}
+
+TEST_F(ReadersTest, AnIdCardOrATelephoneThatIsNoRunOfDigitsIsStoredNeitherNewNorEdited)
+{
+    const QString readers = sql("SELECT * FROM 读者信息");
+    user.choose("userregedit");
+    user.type("王五\t\t1.2e3,,,,,,,,,,,,X\t1e10\t南街");
+    choosePhoto("Image1", makePhoto("new.bmp"));
+    user.press("Return");
+    user.seesPlain("请输入正确的身份证号");
+    user.type("110101900101123\n");
+    user.seesPlain("请输入正确的电话号码");
+    EXPECT_EQ(user.focus(), "txt_user(4)");
+    user.press("Alt+E");
+
+    user.choose("usersearch");
+    user.press("Return");
+    user.clickRow("MSHFlexGrid1", 0);
+    user.press("Alt+M");
+    for (const auto& [box, text, message] : {std::array{"txt_user(4)", "+86 139", "请输入正确的电话号码"},
+             {"txt_user(4)", "1,390", "请输入正确的电话号码"},
+             {"txt_user(3)", "-11010190010112", "请输入正确的身份证号"}}) {
+        user.fill(box, text);
+        user.press("Alt+O");
+        user.seesPlain(message);
+    }
+    EXPECT_EQ(sql("SELECT * FROM 读者信息"), readers);
 }
 
 TEST_F(ReadersTest, ANumberTakenMeanwhileIsReplacedBeforeTheReaderIsStored)
