@@ -1,6 +1,7 @@
 #include "pavrel/data/readers.h"
 #include "tests/support/fixtures.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QImage>
 
@@ -115,8 +116,13 @@ TEST_F(ReadersTest, APhonesFullSizePhotoIsOfferedAndShown)
     user.choose("userregedit");
     user.click("Image1");
     callOnGui([] {
-        EXPECT_THAT(static_cast<QFileDialog&>(User::find("CommonDialog1")).nameFilters(),
-            testing::ElementsAre("*.bmp (*.bmp *.jpg)", "*.jpg;*.ico (*.jpg *.ico)"));
+        const QStringList filters = static_cast<QFileDialog&>(User::find("CommonDialog1")).nameFilters();
+        ASSERT_EQ(filters.size(), 3);
+        EXPECT_EQ(filters.mid(1), QStringList({"*.bmp (*.bmp *.jpg)", "*.jpg;*.ico (*.jpg *.ico)"}));
+        const QStringList all = filters.front().section('(', 1).chopped(1).split(' ');
+        for (const char* picture : {"a.png", "b.jpg", "C.JPG", "d.jpeg", "e.bmp", "f.gif", "g.ico", "h.svg"})
+            EXPECT_TRUE(QDir::match(all, picture)) << picture;
+        EXPECT_FALSE(QDir::match(all, "notes.txt"));
     });
     user.press("Esc");
     choosePhoto("Image1", folder.filePath("phone.jpg"));
