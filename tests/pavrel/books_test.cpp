@@ -99,30 +99,38 @@ TEST_F(BooksTest, EveryOptionAndTheTreeSearch)
     EXPECT_EQ(listed(), "1|2|3|4|5");
 }
 
-TEST_F(BooksTest, ADateIsTakenAsTyped)
+TEST_F(BooksTest, ADateIsTakenAsTypedAndEachFieldOnlyAsADateHasIt)
 {
     user.choose("bookregedit");
     user.type("诗经\t诗");
+    // A digit that would make no date is not taken: a month of 20, a 29 February 2003, a month of 13. A day that
+    // the month is too short for shortens before the user's eyes.
     for (const auto& [typed, shown] : {std::pair{"1999-12-31", "1999-12-31"}, {"2004-2-9", "2004-02-09"},
-             {"20010131", "2001-01-31"}, {"1600\t2\t29", "1600-02-29"}}) {
+             {"20010131", "2001-01-31"}, {"2000-2\t", "2000-02-29"}, {"1600\t2\t29", "1600-02-29"},
+             {"2000\t20\t5", "2000-02-05"}, {"2003-2-29", "2003-02-02"}, {"2000-13-1", "2000-01-01"}}) {
         for (const bool selectsAll : {false, true}) {
             user.click("txt_book(2)");
             user.type(selectsAll ? "\t\t" : "\t");
             if (selectsAll)
                 user.press("Ctrl+A");
             user.type(typed + QString("\t"));
-            EXPECT_EQ(user.text("DTPicker1"), shown);
+            EXPECT_EQ(user.text("DTPicker1"), shown) << typed;
             EXPECT_EQ(user.focus(), "txt_book(4)");
         }
     }
+    // A field only begun is left by no key, and stays in sight until it is finished.
     user.type("1\t佚名\t古籍社");
     user.press("Shift+Backtab", 3);
-    user.type("2003-2-29");
+    user.type("20\t");
+    EXPECT_EQ(user.focus(), "DTPicker1");
     user.press("Alt+O");
     user.seesPlain("出版日期错误");
-    user.type("2003-2-28\n");
+    EXPECT_EQ(user.text("DTPicker1"), "20-01-01");
+    user.type("1999");
+    const QString seen = user.text("DTPicker1");
+    user.press("Return");
     user.seesPlain("添加成功");
-    EXPECT_EQ(sql("SELECT BOOK_DATE FROM 图书信息 WHERE BOOK_ID = '6'"), "2003-02-28");
+    EXPECT_EQ(seen + '|' + sql("SELECT BOOK_DATE FROM 图书信息 WHERE BOOK_ID = '6'"), "1999-01-01|1999-01-01");
 }
 
 TEST_F(BooksTest, TheListingAndTheButtonFollowTheSelectionHoweverItChanged)
