@@ -101,18 +101,6 @@ void drawFitted(QPainter& painter, const QString& text, const QRect& box, Fit fi
     }
 }
 
-// Letter by letter, with blanks half a letter wide, so that the gaps meet the numbers in any font.
-void drawPageFooter(QPainter& painter, int top, int page, int pages)
-{
-    int left = 6615;
-    for (const QChar letter : pageFooter) {
-        drawFitted(painter, letter, {left, top, 2 * textSize, pageFooterHeight}, OneLine);
-        left += letter == ' ' ? textSize / 2 : textSize;
-    }
-    drawFitted(painter, QString::number(page), {6960, top, 315, pageFooterHeight}, OneLine);
-    drawFitted(painter, QString::number(pages), {7875, top, 300, pageFooterHeight}, OneLine);
-}
-
 int rowsBelow(QSize paper, int headerHeight)
 {
     return std::max(1, (paper.height() - 2 * margin - headerHeight - pageFooterHeight) / detailHeight);
@@ -123,6 +111,48 @@ int booksBefore(QSize paper, int page)
 {
     const int onFirstPage = rowsBelow(paper, reportHeaderHeight + pageHeaderHeight);
     return page == 1 ? 0 : onFirstPage + (page - 2) * rowsBelow(paper, pageHeaderHeight);
+}
+
+/// A text of the page, and where it goes.
+struct Placed {
+    QString text;
+    QRect box;
+    Fit fit;
+    int size = textSize;
+};
+
+/// In the order of printing. The origin is the corner of the margins.
+std::vector<Placed> placedOn(const std::vector<db::Row>& books, QSize paper, int page, int pages)
+{
+    std::vector<Placed> placed;
+    int top = 0;
+    if (page == 1) {
+        placed.push_back({title.toString(), {3525, top, 2040, reportHeaderHeight}, OneLine, titleSize});
+        top += reportHeaderHeight;
+    }
+    for (const Column& column : columns)
+        placed.push_back(
+            {column.caption, {column.captionSpan.left, top, column.captionSpan.width, pageHeaderHeight}, Wrap});
+    top += pageHeaderHeight;
+
+    const int end = std::min(booksBefore(paper, page + 1), static_cast<int>(books.size()));
+    for (int index = booksBefore(paper, page); index < end; ++index, top += detailHeight) {
+        const auto book = books[index].as<Book>();
+        for (const Column& column : columns)
+            placed.push_back({book.*column.field,
+                {column.fieldSpan.left, top, column.fieldSpan.width, detailHeight - rowGap}, column.fit});
+    }
+
+    // Letter by letter, with blanks half a letter wide, so that the gaps meet the numbers in any font.
+    const int bottom = paper.height() - 2 * margin - pageFooterHeight;
+    int left = 6615;
+    for (const QChar letter : pageFooter) {
+        placed.push_back({letter, {left, bottom, 2 * textSize, pageFooterHeight}, OneLine});
+        left += letter == ' ' ? textSize / 2 : textSize;
+    }
+    placed.push_back({QString::number(page), {6960, bottom, 315, pageFooterHeight}, OneLine});
+    placed.push_back({QString::number(pages), {7875, bottom, 300, pageFooterHeight}, OneLine});
+    return placed;
 }
 
 /// The page that goes onto each sheet. Qt leaves the order to us, and the copies where no printer makes them.
@@ -168,19 +198,12 @@ int BookReport::pageCount(QSize paper) const
     return pages;
 }
 
-QString BookReport::characters() const
+QString BookReport::pageText(QSize paper, int page) const
 {
-    QString printed = title.toString();
-    printed += pageFooter;
-    printed += u"0123456789";
-    for (const Column& column : columns)
-        printed += column.caption;
-    for (const db::Row& row : m_books) {
-        const auto book = row.as<Book>();
-        for (const Column& column : columns)
-            printed += book.*column.field;
-    }
-    return printed;
+    QString text;
+    for (const Placed& placed : placedOn(m_books, paper, page, pageCount(paper)))
+        text += placed.text;
+    return text;
 }
 
 void BookReport::paintPage(QPainter& painter, QSize paper, int page) const
@@ -188,25 +211,8 @@ void BookReport::paintPage(QPainter& painter, QSize paper, int page) const
     painter.save();
     painter.setPen(Qt::black);
     painter.translate(margin, margin);
-
-    int top = 0;
-    if (page == 1) {
-        drawFitted(painter, title.toString(), {3525, top, 2040, reportHeaderHeight}, OneLine, titleSize);
-        top += reportHeaderHeight;
-    }
-    for (const Column& column : columns)
-        drawFitted(painter, column.caption,
-            {column.captionSpan.left, top, column.captionSpan.width, pageHeaderHeight}, Wrap);
-    top += pageHeaderHeight;
-
-    const int end = std::min(booksBefore(paper, page + 1), static_cast<int>(m_books.size()));
-    for (int index = booksBefore(paper, page); index < end; ++index, top += detailHeight) {
-        const auto book = m_books[index].as<Book>();
-        for (const Column& column : columns)
-            drawFitted(painter, book.*column.field,
-                {column.fieldSpan.left, top, column.fieldSpan.width, detailHeight - rowGap}, column.fit);
-    }
-    drawPageFooter(painter, paper.height() - 2 * margin - pageFooterHeight, page, pageCount(paper));
+    for (const Placed& placed : placedOn(m_books, paper, page, pageCount(paper)))
+        drawFitted(painter, placed.text, placed.box, placed.fit, placed.size);
     painter.restore();
 }
 
@@ -243,6 +249,7 @@ bool BookReport::Printing::printSheet()
 {
     if (!m_painter.isActive() || (m_printed > 0 && !m_device->newPage()))
         return false;
+    m_text += m_report.pageText(m_paper, m_sheets[m_printed]);
     m_report.paintPage(m_painter, m_paper, m_sheets[m_printed++]);
     return true;
 }
@@ -251,9 +258,8 @@ bool BookReport::Printing::finish()
 {
     if (!m_painter.isActive() || !m_painter.end())
         return false;
-    return m_writer
-        ? writeWhole(m_printer.outputFileName(), withPrintedText(m_pdf.data(), m_report.characters(), reportFont()))
-        : m_printer.printerState() != QPrinter::Error;
+    return m_writer ? writeWhole(m_printer.outputFileName(), withPrintedText(m_pdf.data(), m_text, reportFont()))
+                    : m_printer.printerState() != QPrinter::Error;
 }
 
 } // namespace pavrel

@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QRawFont>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStringDecoder>
 #include <QTextLayout>
 #include <QtEndian>
@@ -15,10 +14,10 @@
 namespace pavrel {
 namespace {
 
-/// A font of the printout, and the character that it was given for each of its glyphs.
-struct PrintedGlyphs {
-    QRawFont font;
-    QHash<quint32, char32_t> characters;
+/// The face and the glyph with which a character is drawn.
+struct Drawn {
+    QByteArray face;
+    quint32 glyph;
 };
 
 using CharacterMap = std::map<quint32, QString>; // the text of each glyph code
@@ -62,33 +61,72 @@ QByteArray postscriptName(const QRawFont& font)
     return {};
 }
 
-/// The fonts that draw the characters, by name.
-QHash<QByteArray, PrintedGlyphs> glyphsOf(const QString& printed, const QFont& font)
+/// How the font draws each of the characters, and the faces that it takes for them, by name.
+QHash<char32_t, Drawn> drawnWith(
+    const QList<uint>& characters, const QFont& font, QHash<QByteArray, QRawFont>& faces)
 {
-    const QList<uint> all = printed.toUcs4();
-    const QSet<char32_t> distinct(all.cbegin(), all.cend());
-    QString characters;
-    for (const char32_t character : distinct)
-        characters += QString::fromUcs4(&character, 1);
-    QTextLayout layout(characters, font);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-        line.setLineWidth(1000);
-    layout.endLayout();
-
-    QHash<QByteArray, PrintedGlyphs> fonts;
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        const QByteArray name = postscriptName(run.rawFont());
-        if (name.isEmpty() || fonts.contains(name))
+    QHash<char32_t, Drawn> drawn;
+    QHash<QString, QByteArray> names;
+    for (const char32_t character : characters) {
+        if (drawn.contains(character))
             continue;
-        PrintedGlyphs& glyphs = fonts[name];
-        glyphs.font = run.rawFont();
-        for (const char32_t character : distinct)
-            if (const quint32 glyph = glyphOf(glyphs.font, character);
-                glyph != 0 && !glyphs.characters.contains(glyph))
-                glyphs.characters.insert(glyph, character);
+        QTextLayout layout(QString::fromUcs4(&character, 1), font);
+        layout.beginLayout();
+        layout.createLine().setLineWidth(1000);
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        if (runs.isEmpty() || runs.front().glyphIndexes().isEmpty())
+            continue;
+        const QRawFont face = runs.front().rawFont();
+        const QString key = face.familyName() + '\n' + face.styleName();
+        if (!names.contains(key))
+            names.insert(key, postscriptName(face));
+        faces.insert(names.value(key), face);
+        drawn.insert(character, {names.value(key), runs.front().glyphIndexes().front()});
     }
-    return fonts;
+    return drawn;
+}
+
+/// The character that each code of the face stands for. Qt numbers a face's glyphs in the order in which they are
+/// first drawn, and names each by the lowest code point that the font maps to it, or by none where that is beyond
+/// the first plane. Where the order of printing accounts for every glyph that Qt named, it names them all; else the
+/// glyphs that Qt named are named after what was printed with them.
+CharacterMap printedTexts(const CharacterMap& named, const QList<uint>& printed,
+    const QHash<char32_t, Drawn>& drawn, const QByteArray& faceName, const QRawFont& face)
+{
+    QList<quint32> order{0}; // the glyph of each code; the first is the face's "no glyph"
+    QHash<quint32, char32_t> characterOf;
+    for (const char32_t character : printed) {
+        const auto glyph = drawn.constFind(character);
+        if (glyph != drawn.cend() && glyph->face == faceName && glyph->glyph != 0
+            && !characterOf.contains(glyph->glyph)) {
+            characterOf.insert(glyph->glyph, character);
+            order.append(glyph->glyph);
+        }
+    }
+    const auto glyphNamed = [&](const QString& text) {
+        const QList<uint> points = text.toUcs4();
+        return points.size() == 1 ? glyphOf(face, points.front()) : 0;
+    };
+    const bool inOrder = std::ranges::all_of(named, [&](const auto& entry) {
+        return entry.first == 0
+            || (entry.first < quint32(order.size()) && glyphNamed(entry.second) == order[entry.first]);
+    });
+
+    CharacterMap texts;
+    if (inOrder) {
+        for (qsizetype code = 1; code < order.size(); ++code) {
+            const char32_t character = characterOf.value(order[code]);
+            texts[code] = QString::fromUcs4(&character, 1);
+        }
+        return texts;
+    }
+    for (const auto& [code, text] : named)
+        if (const auto character = characterOf.constFind(glyphNamed(text)); character != characterOf.cend())
+            texts[code] = QString::fromUcs4(&*character, 1);
+        else
+            texts[code] = text;
+    return texts;
 }
 
 QString textOfHex(QStringView hex)
@@ -241,7 +279,9 @@ QByteArray withStreams(const QByteArray& pdf, const std::map<int, QByteArray>& s
 
 QByteArray withPrintedText(const QByteArray& pdf, const QString& printed, const QFont& font)
 {
-    const QHash<QByteArray, PrintedGlyphs> fonts = glyphsOf(printed, font);
+    const QList<uint> characters = printed.toUcs4();
+    QHash<QByteArray, QRawFont> faces;
+    const QHash<char32_t, Drawn> drawn = drawnWith(characters, font, faces);
     static const QRegularExpression baseFont(R"(/BaseFont\s*/([^\s/<>\[\]()]+))");
     static const QRegularExpression toUnicode(R"(/ToUnicode\s+(\d+)\s+0\s+R)");
     std::map<int, QByteArray> revised;
@@ -250,29 +290,18 @@ QByteArray withPrintedText(const QByteArray& pdf, const QString& printed, const 
         const QString dictionary = QString::fromLatin1(pdf.mid(start, pdf.indexOf("endobj", at) - start));
         const auto name = baseFont.match(dictionary);
         const auto map = toUnicode.match(dictionary);
-        const auto glyphs = fonts.constFind(comparable(name.captured(1).toLatin1()));
-        if (!name.hasMatch() || !map.hasMatch() || glyphs == fonts.cend())
+        const QByteArray faceName = comparable(name.captured(1).toLatin1());
+        const auto face = faces.constFind(faceName);
+        if (!name.hasMatch() || !map.hasMatch() || face == faces.cend())
             continue;
         const int object = map.captured(1).toInt();
         const auto earlier = streamOf(pdf, object);
         if (!earlier)
             continue;
-
-        CharacterMap texts = readCharacterMap(QString::fromLatin1(*earlier));
-        bool changed = false;
-        for (auto& [code, text] : texts) {
-            const QList<uint> named = text.toUcs4();
-            if (named.size() != 1)
-                continue;
-            const char32_t character =
-                glyphs->characters.value(glyphOf(glyphs->font, named.front()), named.front());
-            if (character != named.front()) {
-                text = QString::fromUcs4(&character, 1);
-                changed = true;
-            }
-        }
-        if (const QByteArray written = writtenCharacterMap(*earlier, texts); changed && !written.isEmpty())
-            revised[object] = written;
+        const CharacterMap named = readCharacterMap(QString::fromLatin1(*earlier));
+        if (const CharacterMap texts = printedTexts(named, characters, drawn, faceName, *face); texts != named)
+            if (const QByteArray written = writtenCharacterMap(*earlier, texts); !written.isEmpty())
+                revised[object] = written;
     }
     return revised.empty() ? pdf : withStreams(pdf, revised);
 }

@@ -268,8 +268,9 @@ TEST_F(BooksTest, TheCurrentListingIsPreviewedAndPrintedToAFile)
 
 TEST_F(BooksTest, APdfReadsAsTheBooksAndCaptionsThatItPrints)
 {
-    // Digits after Latin letters, and characters whose glyph the font also gives a radical or a tab.
-    sql("INSERT INTO 图书信息 VALUES ('ABC123', 'W1 日文页', '小大长言', '2000-01-02', 12.5, 'P9', '出版日期 社', '', "
+    // Digits after Latin letters, characters whose glyph the font also gives a radical or a tab, and one beyond
+    // the first plane.
+    sql("INSERT INTO 图书信息 VALUES ('ABC123', 'W1 日文页𠮷', '小大长言', '2000-01-02', 12.5, 'P9', '出版日期 社', '', "
         "'2020-01-01')");
     user.choose("booksearch");
     user.click("Cmd_Book_print");
