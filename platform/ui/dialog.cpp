@@ -77,16 +77,6 @@ void Dialog::placeWithin(const QRect& screenArea, QPoint centre)
     move(outline.topLeft());
 }
 
-// Some window managers, openbox among them, ignore the window's hints and offer every dialog the buttons that it
-// has not. A modal dialog minimised takes its program off the screen with it.
-void Dialog::changeEvent(QEvent* event)
-{
-    Form::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange
-        && (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
-        showNormal();
-}
-
 void Dialog::closeEvent(QCloseEvent* event)
 {
     event->accept();

@@ -18,9 +18,8 @@ void openDialog(QWidget& owner, Arguments&&... arguments)
     runDialogs(owner, std::make_unique<First>(std::forward<Arguments>(arguments)...));
 }
 
-/// A window of fixed size without minimise and maximise buttons, which stays as it is where the window manager
-/// offers them all the same. It is activated at its first show and whenever one of our own dialogs has closed over
-/// it.
+/// A window of fixed size without minimise and maximise buttons. It is activated at its first show and
+/// whenever one of our own dialogs has closed over it.
 class Dialog : public Form {
     Q_OBJECT
 
@@ -53,7 +52,6 @@ protected:
     }
 
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     friend void runDialogs(QWidget& owner, std::unique_ptr<Dialog> first);

@@ -123,7 +123,7 @@ TEST_F(FormTest, ReturningFromOurOwnDialogActivates)
     EXPECT_EQ(user.focus(), "nested");
 }
 
-TEST_F(FormTest, ADialogStaysAsItIsWhateverTheWindowManagerOffers)
+TEST_F(FormTest, ADialogOrAMessageStaysAsItIsWhateverTheWindowManagerOffers)
 {
     open();
     user.type("12");
@@ -136,6 +136,12 @@ TEST_F(FormTest, ADialogStaysAsItIsWhateverTheWindowManagerOffers)
     }
     EXPECT_EQ(user.focus() + user.text("id"), "id12");
     EXPECT_EQ(ran(), "");
+
+    actOnGui([] { ui::showMessage(&User::find("Probe"), {"别的", "消息"}); });
+    actOnGui([] { QApplication::activeModalWidget()->setWindowState(Qt::WindowMinimized); });
+    EXPECT_EQ(
+        readOnGui([] { return QApplication::activeModalWidget()->windowState().toInt(); }), Qt::WindowNoState);
+    user.sees("别的", "消息");
 }
 
 TEST_F(FormTest, EnterAndEscDoOnlyWhatIsDeclared)
