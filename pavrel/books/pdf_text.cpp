@@ -226,9 +226,9 @@ std::optional<QByteArray> streamOf(const QByteArray& pdf, int object)
     qsizetype size = stated.capturedView(1).toLongLong();
     if (stated.hasCaptured(2)) {
         const qsizetype lengthObject = objectStart(pdf, int(size));
-        const qsizetype number = pdf.indexOf("obj", lengthObject) + 3;
         if (lengthObject < 0)
             return std::nullopt;
+        const qsizetype number = pdf.indexOf("obj", lengthObject) + 3;
         size = pdf.mid(number, pdf.indexOf("endobj", number) - number).trimmed().toLongLong();
     }
     qsizetype data = keyword + 6;
