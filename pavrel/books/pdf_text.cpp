@@ -53,9 +53,10 @@ QByteArray postscriptName(const QRawFont& font)
         if (wordAt(table, at + 6) != postscriptNameId)
             continue;
         const QByteArray name = table.mid(strings + wordAt(table, at + 10), wordAt(table, at + 8));
-        if (const int platform = wordAt(table, at); platform == 1) // one byte a letter
+        const int platform = wordAt(table, at);
+        if (platform == 1) // one byte a letter
             return comparable(name);
-        else if (platform == 0 || platform == 3) // UTF-16
+        if (platform == 0 || platform == 3) // UTF-16
             return comparable(QString(QStringDecoder(QStringConverter::Utf16BE)(name)).toLatin1());
     }
     return {};
