@@ -143,15 +143,20 @@ std::vector<Placed> placedOn(const std::vector<db::Row>& books, QSize paper, int
                 {column.fieldSpan.left, top, column.fieldSpan.width, detailHeight - rowGap}, column.fit});
     }
 
-    // Letter by letter, with blanks half a letter wide, so that the gaps meet the numbers in any font.
+    // Letter by letter, with blanks half a letter wide, so that the gaps meet the numbers in any font. Each number
+    // comes before the letter after its gap, so that the file's text reads in order.
     const int bottom = paper.height() - 2 * margin - pageFooterHeight;
+    std::vector<Placed> numbers{{QString::number(pages), {7875, bottom, 300, pageFooterHeight}, OneLine},
+        {QString::number(page), {6960, bottom, 315, pageFooterHeight}, OneLine}};
     int left = 6615;
     for (const QChar letter : pageFooter) {
+        if (letter == u'页') {
+            placed.push_back(numbers.back());
+            numbers.pop_back();
+        }
         placed.push_back({letter, {left, bottom, 2 * textSize, pageFooterHeight}, OneLine});
         left += letter == ' ' ? textSize / 2 : textSize;
     }
-    placed.push_back({QString::number(page), {6960, bottom, 315, pageFooterHeight}, OneLine});
-    placed.push_back({QString::number(pages), {7875, bottom, 300, pageFooterHeight}, OneLine});
     return placed;
 }
 

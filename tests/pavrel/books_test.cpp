@@ -289,7 +289,7 @@ TEST_F(BooksTest, APdfReadsAsTheBooksAndCaptionsThatItPrints)
             "|| BOOK_WRITER || BOOK_CHECK_DATE || BOOK_CONCERN, '') FROM 图书信息");
     EXPECT_EQ(QString::fromUtf8(reader.readAllStandardOutput()).remove(blanks),
         "图书信息图书编号图书名称图书类别出版日期图书价格图书作者(主编)登记日期出版社"
-            + QString(books).remove(blanks) + "第页共页11");
+            + QString(books).remove(blanks) + "第1页共1页");
 }
 
 TEST_F(BooksTest, APdfThatFailedLeavesNoFileAndKeepsTheOneThatWas)
