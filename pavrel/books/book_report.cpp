@@ -1,5 +1,6 @@
 #include "pavrel/books/book_report.h"
 
+#include "pavrel/books/pdf_text.h"
 #include "pavrel/data/books.h"
 
 #include <QFile>
@@ -52,6 +53,18 @@ constexpr std::array<Column, 8> columns{{
     {"出版社", {6900, 645}, &Book::publisher, {6675, 1830}, Wrap},
 }};
 
+constexpr QStringView title = u"图书信息";
+constexpr QStringView pageFooter = u"第       页共      页";
+
+// Each glyph as the font maps it from its character. Shaping would give the digits after Latin letters glyphs
+// that a PDF's text layer has no character for, and Chinese needs none.
+QFont reportFont()
+{
+    QFont font = QGuiApplication::font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
 /// Breaks the text into lines of the width, and answers how many there are.
 int breakLines(QTextLayout& layout, int width, double pitch, double baseline)
 {
@@ -74,7 +87,7 @@ void drawFitted(QPainter& painter, const QString& text, const QRect& box, Fit fi
     QTextOption wrapping;
     wrapping.setUseDesignMetrics(true);
 
-    for (QFont font = QGuiApplication::font();; size -= shrinkStep) {
+    for (QFont font = reportFont();; size -= shrinkStep) {
         font.setPixelSize(size);
         const bool keepsWords = fit == Wrap && 3 * size > 2 * fullSize;
         wrapping.setWrapMode(keepsWords ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -88,18 +101,6 @@ void drawFitted(QPainter& painter, const QString& text, const QRect& box, Fit fi
     }
 }
 
-// Letter by letter, with blanks half a letter wide, so that the gaps meet the numbers in any font.
-void drawPageFooter(QPainter& painter, int top, int page, int pages)
-{
-    int left = 6615;
-    for (const QChar letter : QString("第       页共      页")) {
-        drawFitted(painter, letter, {left, top, 2 * textSize, pageFooterHeight}, OneLine);
-        left += letter == ' ' ? textSize / 2 : textSize;
-    }
-    drawFitted(painter, QString::number(page), {6960, top, 315, pageFooterHeight}, OneLine);
-    drawFitted(painter, QString::number(pages), {7875, top, 300, pageFooterHeight}, OneLine);
-}
-
 int rowsBelow(QSize paper, int headerHeight)
 {
     return std::max(1, (paper.height() - 2 * margin - headerHeight - pageFooterHeight) / detailHeight);
@@ -110,6 +111,53 @@ int booksBefore(QSize paper, int page)
 {
     const int onFirstPage = rowsBelow(paper, reportHeaderHeight + pageHeaderHeight);
     return page == 1 ? 0 : onFirstPage + (page - 2) * rowsBelow(paper, pageHeaderHeight);
+}
+
+/// A text of the page, and where it goes.
+struct Placed {
+    QString text;
+    QRect box;
+    Fit fit;
+    int size = textSize;
+};
+
+/// In the order of printing. The origin is the corner of the margins.
+std::vector<Placed> placedOn(const std::vector<db::Row>& books, QSize paper, int page, int pages)
+{
+    std::vector<Placed> placed;
+    int top = 0;
+    if (page == 1) {
+        placed.push_back({title.toString(), {3525, top, 2040, reportHeaderHeight}, OneLine, titleSize});
+        top += reportHeaderHeight;
+    }
+    for (const Column& column : columns)
+        placed.push_back(
+            {column.caption, {column.captionSpan.left, top, column.captionSpan.width, pageHeaderHeight}, Wrap});
+    top += pageHeaderHeight;
+
+    const int end = std::min(booksBefore(paper, page + 1), static_cast<int>(books.size()));
+    for (int index = booksBefore(paper, page); index < end; ++index, top += detailHeight) {
+        const auto book = books[index].as<Book>();
+        for (const Column& column : columns)
+            placed.push_back({book.*column.field,
+                {column.fieldSpan.left, top, column.fieldSpan.width, detailHeight - rowGap}, column.fit});
+    }
+
+    // Letter by letter, with blanks half a letter wide, so that the gaps meet the numbers in any font. Each number
+    // comes before the letter after its gap, so that the file's text reads in order.
+    const int bottom = paper.height() - 2 * margin - pageFooterHeight;
+    std::vector<Placed> numbers{{QString::number(pages), {7875, bottom, 300, pageFooterHeight}, OneLine},
+        {QString::number(page), {6960, bottom, 315, pageFooterHeight}, OneLine}};
+    int left = 6615;
+    for (const QChar letter : pageFooter) {
+        if (letter == u'页') {
+            placed.push_back(numbers.back());
+            numbers.pop_back();
+        }
+        placed.push_back({letter, {left, bottom, 2 * textSize, pageFooterHeight}, OneLine});
+        left += letter == ' ' ? textSize / 2 : textSize;
+    }
+    return placed;
 }
 
 /// The page that goes onto each sheet. Qt leaves the order to us, and the copies where no printer makes them.
@@ -155,30 +203,21 @@ int BookReport::pageCount(QSize paper) const
     return pages;
 }
 
+QString BookReport::pageText(QSize paper, int page) const
+{
+    QString text;
+    for (const Placed& placed : placedOn(m_books, paper, page, pageCount(paper)))
+        text += placed.text;
+    return text;
+}
+
 void BookReport::paintPage(QPainter& painter, QSize paper, int page) const
 {
     painter.save();
     painter.setPen(Qt::black);
     painter.translate(margin, margin);
-
-    int top = 0;
-    if (page == 1) {
-        drawFitted(painter, "图书信息", {3525, top, 2040, reportHeaderHeight}, OneLine, titleSize);
-        top += reportHeaderHeight;
-    }
-    for (const Column& column : columns)
-        drawFitted(painter, column.caption,
-            {column.captionSpan.left, top, column.captionSpan.width, pageHeaderHeight}, Wrap);
-    top += pageHeaderHeight;
-
-    const int end = std::min(booksBefore(paper, page + 1), static_cast<int>(m_books.size()));
-    for (int index = booksBefore(paper, page); index < end; ++index, top += detailHeight) {
-        const auto book = m_books[index].as<Book>();
-        for (const Column& column : columns)
-            drawFitted(painter, book.*column.field,
-                {column.fieldSpan.left, top, column.fieldSpan.width, detailHeight - rowGap}, column.fit);
-    }
-    drawPageFooter(painter, paper.height() - 2 * margin - pageFooterHeight, page, pageCount(paper));
+    for (const Placed& placed : placedOn(m_books, paper, page, pageCount(paper)))
+        drawFitted(painter, placed.text, placed.box, placed.fit, placed.size);
     painter.restore();
 }
 
@@ -215,6 +254,7 @@ bool BookReport::Printing::printSheet()
 {
     if (!m_painter.isActive() || (m_printed > 0 && !m_device->newPage()))
         return false;
+    m_text += m_report.pageText(m_paper, m_sheets[m_printed]);
     m_report.paintPage(m_painter, m_paper, m_sheets[m_printed++]);
     return true;
 }
@@ -223,7 +263,7 @@ bool BookReport::Printing::finish()
 {
     if (!m_painter.isActive() || !m_painter.end())
         return false;
-    return m_writer ? writeWhole(m_printer.outputFileName(), m_pdf.data())
+    return m_writer ? writeWhole(m_printer.outputFileName(), withPrintedText(m_pdf.data(), m_text, reportFont()))
                     : m_printer.printerState() != QPrinter::Error;
 }
 

@@ -23,6 +23,8 @@ public:
     explicit BookReport(std::vector<db::Row> books);
 
     int pageCount(QSize paper) const;
+    /// The texts of the page, one after another in the order in which it prints them.
+    QString pageText(QSize paper, int page) const;
     /// Pages count from 1. The painter's unit is the twip, and its origin the paper's corner.
     void paintPage(QPainter& painter, QSize paper, int page) const;
 
@@ -54,6 +56,7 @@ private:
     QSize m_paper;
     QList<int> m_sheets;
     int m_printed = 0;
+    QString m_text; // of the sheets printed, in order
 };
 
 } // namespace pavrel

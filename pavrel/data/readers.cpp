@@ -3,7 +3,7 @@
 #include "pavrel/data/loans.h"
 #include "platform/db/case_folding.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace pavrel {
 namespace {
@@ -15,6 +15,13 @@ db::Values valuesOf(const Reader& reader)
 {
     const auto& [id, name, sex, idCard, phone, address, photoPath, registered] = reader;
     return {id, name, sex, idCard, phone, address, photoPath, registered};
+}
+
+// ASCII alone, as neither a telephone nor an ID card is written in full width.
+bool isDigits(QStringView text)
+{
+    return !text.isEmpty()
+        && std::ranges::all_of(text, [](QChar letter) { return letter >= '0' && letter <= '9'; });
 }
 
 } // namespace
@@ -29,20 +36,15 @@ BooksOut::BooksOut(qsizetype count)
 {
 }
 
-bool readsAsNumber(const QString& text)
+bool isPhoneNumber(const QString& text)
 {
-    // Wider than what a number box takes: a telephone may begin with "+".
-    static const QRegularExpression decimal(R"(\A *[+-]?([0-9]++\.?[0-9]*+|\.[0-9]++)([eE][+-]?[0-9]++)? *\z)");
-    const QString ungrouped = QString(text).remove(',');
-    bool inRange = false;
-    ungrouped.toDouble(&inRange);
-    return inRange && decimal.match(ungrouped).hasMatch();
+    return isDigits(text);
 }
 
 bool isIdCardNumber(const QString& text)
 {
-    return readsAsNumber(text.left(17))
-        && (text.size() == 15 || (text.size() == 18 && QStringView(u"0123456789xX").contains(text.back())));
+    const bool endsInCheck = text.size() == 18 && QStringView(u"0123456789xX").contains(text.back());
+    return (text.size() == 15 && isDigits(text)) || (endsInCheck && isDigits(QStringView(text).left(17)));
 }
 
 QString nextReaderId(db::Database& db)

@@ -42,9 +42,9 @@ struct ReaderCriteria {
     QString address;
 };
 
-/// Whether the text is a decimal number, with thousands separators or without, a sign or an exponent.
-bool readsAsNumber(const QString& text);
-/// 15 characters, or 18 of which the last may be an X.
+/// Digits alone.
+bool isPhoneNumber(const QString& text);
+/// 15 digits, or 18 of which the last may be an X.
 bool isIdCardNumber(const QString& text);
 
 QString nextReaderId(db::Database& db);

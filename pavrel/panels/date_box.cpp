@@ -3,6 +3,8 @@
 #include "platform/db/dates.h"
 #include "platform/ui/form.h"
 
+#include <QApplication>
+
 namespace pavrel {
 namespace {
 
@@ -24,8 +26,7 @@ DateBox::DateBox(const QString& name)
 
 std::optional<QDate> DateBox::enteredDate() const
 {
-    const auto entered = db::parseDate(text());
-    return entered >= minimumDate() ? entered : std::nullopt;
+    return isHalfTyped() ? std::nullopt : std::optional(date());
 }
 
 QVariant DateBox::inputMethodQuery(Qt::InputMethodQuery query) const
@@ -49,7 +50,7 @@ void DateBox::keyPressEvent(QKeyEvent* event)
             nextSection();
     } else if (m_typing && event->key() == Qt::Key_Backspace) {
         m_typing->digits.chop(1);
-        showDigits();
+        takeDigits();
     } else if (isModifier || (ui::isEnterKey(*event) && !enteredDate())) {
         event->ignore();
     } else {
@@ -58,20 +59,31 @@ void DateBox::keyPressEvent(QKeyEvent* event)
     }
 }
 
-// Whoever comes by key, or comes back to what is no date, types it from its beginning.
+// Whoever comes by key types the date from its beginning; whoever comes back to a field only begun, that field.
 void DateBox::focusInEvent(QFocusEvent* event)
 {
+    const QString typed = text();
+    QDateEdit::focusInEvent(event);
+    if (isHalfTyped()) {
+        const QSignalBlocker unnoticed(lineEdit());
+        lineEdit()->setText(typed);
+        m_typing->digits.clear();
+        const int start = static_cast<int>(typed.section(hyphen, Year, m_typing->section).size())
+            - static_cast<int>(typed.section(hyphen, m_typing->section, m_typing->section).size());
+        lineEdit()->setSelection(
+            start, static_cast<int>(typed.section(hyphen, m_typing->section, m_typing->section).size()));
+        return;
+    }
     const bool startsAnew = m_typing || event->reason() == Qt::BacktabFocusReason;
     endTyping();
-    QDateEdit::focusInEvent(event);
     if (startsAnew)
         setSelectedSection(YearSection);
 }
 
-// What is no date stays in sight to be refused. QDateEdit would silently put the date before in its place.
+// A field only begun stays in sight to be finished. QDateEdit would silently put the date before in its place.
 void DateBox::focusOutEvent(QFocusEvent* event)
 {
-    if (enteredDate())
+    if (!isHalfTyped())
         endTyping();
     const QString typed = text();
     QDateEdit::focusOutEvent(event);
@@ -85,6 +97,10 @@ bool DateBox::focusNextPrevChild(bool next)
 {
     if (!m_typing)
         return QDateEdit::focusNextPrevChild(next);
+    if (isHalfTyped()) {
+        QApplication::beep();
+        return true;
+    }
     if (!next || m_typing->section == Day)
         return QAbstractSpinBox::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call): out of the box
     nextSection();
@@ -99,16 +115,69 @@ bool DateBox::eventFilter(QObject* /*watched*/, QEvent* event)
     return false;
 }
 
+// The lowest and the highest value of each field, with the others as they stand.
+std::pair<int, int> DateBox::rangeOf(int section) const
+{
+    switch (section) {
+    case Year:
+        return {minimumDate().year(), maximumDate().year()};
+    case Month:
+        return {1, 12};
+    default:
+        return {1, QDate(date().year(), date().month(), 1).daysInMonth()};
+    }
+}
+
+// Whether more digits, up to the field's width, could still make a value of the field.
+bool DateBox::canBecome(const QString& digits) const
+{
+    const auto [lowest, highest] = rangeOf(m_typing->section);
+    const int width = m_typing->section == Year ? 4 : 2;
+    const int value = digits.toInt();
+    for (int scale = 1, more = 0; more <= width - digits.size(); ++more, scale *= 10)
+        if (value * scale <= highest && value * scale + scale - 1 >= lowest)
+            return true;
+    return false;
+}
+
+bool DateBox::isWhole(const QString& digits) const
+{
+    const auto [lowest, highest] = rangeOf(m_typing->section);
+    return !digits.isEmpty() && digits.toInt() >= lowest && digits.toInt() <= highest;
+}
+
+bool DateBox::isHalfTyped() const
+{
+    return m_typing && m_typing->shown && !isWhole(m_typing->digits);
+}
+
 void DateBox::typeDigit(QChar digit)
 {
     if (!m_typing) {
         const QLineEdit& line = *lineEdit();
         const int place = line.hasSelectedText() ? line.selectionStart() : line.cursorPosition();
-        m_typing = Typing{static_cast<int>(text().left(place).count(hyphen)) % SectionCount};
+        m_typing = Typing{static_cast<int>(text().left(place).count(hyphen)) % SectionCount, date().day()};
     } else if (m_typing->digits.size() == (m_typing->section == Year ? 4 : 2)) {
-        m_typing = Typing{(m_typing->section + 1) % SectionCount};
+        m_typing = Typing{(m_typing->section + 1) % SectionCount, m_typing->day};
     }
+    if (!canBecome(m_typing->digits + digit))
+        return QApplication::beep();
     m_typing->digits += digit;
+    takeDigits();
+}
+
+// Where the digits make a value of their field, the date takes it at once, so that the box shows what it holds.
+void DateBox::takeDigits()
+{
+    m_typing->shown = true;
+    if (isWhole(m_typing->digits)) {
+        const int value = m_typing->digits.toInt();
+        const int year = m_typing->section == Year ? value : date().year();
+        const int month = m_typing->section == Month ? value : date().month();
+        if (m_typing->section == Day)
+            m_typing->day = value;
+        setDate({year, month, std::min(m_typing->day, QDate(year, month, 1).daysInMonth())});
+    }
     showDigits();
 }
 
@@ -122,21 +191,27 @@ void DateBox::showDigits()
     lineEdit()->setCursorPosition(static_cast<int>(text().section(hyphen, Year, m_typing->section).size()));
 }
 
-void DateBox::nextSection()
+bool DateBox::nextSection()
 {
+    if (isHalfTyped()) {
+        QApplication::beep();
+        return false;
+    }
     if (m_typing->section == Day)
-        return;
+        return true;
     const int start = static_cast<int>(text().section(hyphen, Year, m_typing->section).size()) + 1;
-    m_typing = Typing{m_typing->section + 1};
+    m_typing = Typing{m_typing->section + 1, m_typing->day};
     const QSignalBlocker unnoticed(lineEdit());
     lineEdit()->setSelection(
         start, static_cast<int>(text().section(hyphen, m_typing->section, m_typing->section).size()));
+    return true;
 }
 
+// What is only begun gives way to the date that the box holds, before the user's eyes.
 void DateBox::endTyping()
 {
     if (const auto typing = std::exchange(m_typing, {})) {
-        setDate(enteredDate().value_or(date()));
+        setDate(date());
         setSelectedSection(sectionAt(typing->section));
     }
 }

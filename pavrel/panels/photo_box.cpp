@@ -57,6 +57,19 @@ bool PhotoBox::load(const QString& path)
     return true;
 }
 
+namespace {
+
+/// First every kind of picture that a box shows, then the two lists of old.
+QStringList pictureFilters()
+{
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns += "*." + QString::fromLatin1(format);
+    return {"图片文件 (" + patterns.join(' ') + ')', "*.bmp (*.bmp *.jpg)", "*.jpg;*.ico (*.jpg *.ico)"};
+}
+
+} // namespace
+
 PhotoPicker::PhotoPicker(const QString& name, const Library& library, const QString& toolTip)
     : PhotoBox(name, library)
 {
@@ -73,7 +86,7 @@ bool PhotoPicker::choose()
         QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails | QFileDialog::ReadOnly);
     picker.setViewMode(QFileDialog::List); // the details are in the desktop's language
     picker.setFileMode(QFileDialog::ExistingFile);
-    picker.setNameFilters({"*.bmp (*.bmp *.jpg)", "*.jpg;*.ico (*.jpg *.ico)"});
+    picker.setNameFilters(pictureFilters());
     if (auto* panes = picker.findChild<QSplitter*>()) // Qt fits the side bar to its first entry alone
         panes->setSizes({ui::pixels(2'100), ui::pixels(5'700)});
     if (!chosenPath.isEmpty())

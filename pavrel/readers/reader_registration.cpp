@@ -110,7 +110,7 @@ void frmuser_check::save()
     const Reader reader = entered();
     if (!isIdCardNumber(reader.idCard))
         return refuseText(m_idCard, plain("请输入正确的身份证号"));
-    if (!readsAsNumber(reader.phone))
+    if (!isPhoneNumber(reader.phone))
         return refuseText(m_phone, plain("请输入正确的电话号码"));
     if (!Image1.holdsPhoto())
         return tell(plain("请添加读者相片"));

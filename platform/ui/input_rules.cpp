@@ -1,5 +1,6 @@
 #include "platform/ui/input_rules.h"
 
+#include "platform/ui/dialog.h"
 #include "platform/ui/form.h"
 #include "platform/ui/handover.h"
 #include "platform/ui/native_keys.h"
@@ -25,6 +26,18 @@ bool takesTyping(const QWidget& control)
         return list->isEditable();
     return qobject_cast<const QLineEdit*>(&control) || qobject_cast<const QPlainTextEdit*>(&control)
         || qobject_cast<const QAbstractSpinBox*>(&control);
+}
+
+// Some window managers, openbox among them, give every window all their buttons whatever it asks for. A dialog
+// minimised takes its program off the screen with it, and a window of fixed size has nothing to maximise.
+void keepState(QWidget& window)
+{
+    const bool isDialog = window.isModal() || qobject_cast<const Dialog*>(&window);
+    const bool isFixed = window.minimumSize() == window.maximumSize();
+    const Qt::WindowStates refused = (isDialog ? Qt::WindowMinimized : Qt::WindowNoState)
+        | (isFixed ? Qt::WindowMaximized | Qt::WindowFullScreen : Qt::WindowNoState);
+    if (window.isWindow() && (window.windowState() & refused))
+        window.setWindowState(window.windowState() & ~refused);
 }
 
 bool isAccessKey(const QKeyEvent& press)
@@ -152,6 +165,9 @@ bool InputRules::filterForControl(QWidget& control, QEvent& event)
         return pressesButton(control, static_cast<QShortcutEvent&>(event));
     case QEvent::Wheel:
         return refusesWheel(control) && passOver(event);
+    case QEvent::WindowStateChange:
+        keepState(control);
+        return false;
     case QEvent::Polish:
         if (control.focusPolicy() == Qt::WheelFocus)
             control.setFocusPolicy(Qt::StrongFocus);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <limits>
@@ -101,30 +102,38 @@ TEST_F(BooksTest, EveryOptionAndTheTreeSearch)
     EXPECT_EQ(listed(), "1|2|3|4|5");
 }
 
-TEST_F(BooksTest, ADateIsTakenAsTyped)
+TEST_F(BooksTest, ADateIsTakenAsTypedAndEachFieldOnlyAsADateHasIt)
 {
     user.choose("bookregedit");
     user.type("诗经\t诗");
+    // A digit that would make no date is not taken: a month of 20, a 29 February 2003, a month of 13. A day that
+    // the month is too short for shortens before the user's eyes.
     for (const auto& [typed, shown] : {std::pair{"1999-12-31", "1999-12-31"}, {"2004-2-9", "2004-02-09"},
-             {"20010131", "2001-01-31"}, {"1600\t2\t29", "1600-02-29"}}) {
+             {"20010131", "2001-01-31"}, {"2000-2\t", "2000-02-29"}, {"1600\t2\t29", "1600-02-29"},
+             {"2000\t20\t5", "2000-02-05"}, {"2003-2-29", "2003-02-02"}, {"2000-13-1", "2000-01-01"}}) {
         for (const bool selectsAll : {false, true}) {
             user.click("txt_book(2)");
             user.type(selectsAll ? "\t\t" : "\t");
             if (selectsAll)
                 user.press("Ctrl+A");
             user.type(typed + QString("\t"));
-            EXPECT_EQ(user.text("DTPicker1"), shown);
+            EXPECT_EQ(user.text("DTPicker1"), shown) << typed;
             EXPECT_EQ(user.focus(), "txt_book(4)");
         }
     }
+    // A field only begun is left by no key, and stays in sight until it is finished.
     user.type("1\t佚名\t古籍社");
     user.press("Shift+Backtab", 3);
-    user.type("2003-2-29");
+    user.type("20\t");
+    EXPECT_EQ(user.focus(), "DTPicker1");
     user.press("Alt+O");
     user.seesPlain("出版日期错误");
-    user.type("2003-2-28\n");
+    EXPECT_EQ(user.text("DTPicker1"), "20-01-01");
+    user.type("1999");
+    const QString seen = user.text("DTPicker1");
+    user.press("Return");
     user.seesPlain("添加成功");
-    EXPECT_EQ(sql("SELECT BOOK_DATE FROM 图书信息 WHERE BOOK_ID = '6'"), "2003-02-28");
+    EXPECT_EQ(seen + '|' + sql("SELECT BOOK_DATE FROM 图书信息 WHERE BOOK_ID = '6'"), "1999-01-01|1999-01-01");
 }
 
 TEST_F(BooksTest, TheListingAndTheButtonFollowTheSelectionHoweverItChanged)
@@ -337,6 +346,32 @@ TEST_F(BooksTest, TheCurrentListingIsPreviewedAndPrintedToAFile)
     user.sees("打印失败，请检查打印机或输出文件", "Pavrel", Icon::Critical);
 }
 
+TEST_F(BooksTest, APdfReadsAsTheBooksAndCaptionsThatItPrints)
+{
+    // Digits after Latin letters, characters whose glyph the font also gives a radical or a tab, and one beyond
+    // the first plane.
+    sql("INSERT INTO 图书信息 VALUES ('ABC123', 'W1 日文页𠮷', '小大长言', '2000-01-02', 12.5, 'P9', '出版日期 社', '', "
+        "'2020-01-01')");
+    user.choose("booksearch");
+    user.click("Cmd_Book_print");
+    user.press("Alt+P");
+    actOnGui([this] { User::find("filename").setProperty("text", folder.filePath("list.pdf")); });
+    user.press("Return");
+
+    QProcess reader;
+    reader.start("pdftotext", {"-raw", folder.filePath("list.pdf"), "-"});
+    ASSERT_TRUE(reader.waitForFinished()) << "pdftotext, of poppler-utils, is needed";
+    // In the order of printing: the title, the captions, each book's fields from left to right, the page's
+    // number. The blanks are where the letters stand, and not the file's to tell.
+    const QRegularExpression blanks(R"(\s)");
+    const QString books =
+        sql("SELECT group_concat(BOOK_ID || BOOK_NAME || BOOK_SORT || BOOK_DATE || printf('%g', BOOK_PRICE) "
+            "|| BOOK_WRITER || BOOK_CHECK_DATE || BOOK_CONCERN, '') FROM 图书信息");
+    EXPECT_EQ(QString::fromUtf8(reader.readAllStandardOutput()).remove(blanks),
+        "图书信息图书编号图书名称图书类别出版日期图书价格图书作者(主编)登记日期出版社"
+            + QString(books).remove(blanks) + "第1页共1页");
+}
+
 TEST_F(BooksTest, APdfThatFailedLeavesNoFileAndKeepsTheOneThatWas)
 {
     user.choose("booksearch");
@@ -368,7 +403,9 @@ TEST_F(BooksTest, APdfThatFailedLeavesNoFileAndKeepsTheOneThatWas)
 
 TEST_F(BooksTest, ALongPrintoutCanBeCancelledAndThenLeavesNoFile)
 {
-    sql("WITH RECURSIVE n(i) AS (VALUES (10) UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+    // The progress shows only for work that proves long. Five thousand pages take seconds on any machine; a few
+    // hundred may not take half of one.
+    sql("WITH RECURSIVE n(i) AS (VALUES (10) UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
         "INSERT INTO 图书信息 SELECT i, '题', '数学', '2000-01-01', 1, '人', '社', '', '2020-01-01' FROM n");
     user.choose("booksearch");
     user.click("Cmd_Book_print");

@@ -2,6 +2,7 @@
 #include "platform/ui/fields.h"
 #include "tests/support/fixtures.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QImage>
 
@@ -17,20 +18,20 @@ protected:
     }
 };
 
-TEST(Telephones, ReadAsNumbersWithASignOrGrouping)
+TEST(Telephones, AreDigits)
 {
-    for (const char* number : {"+8613512345678", "1,350", " 135 ", "1e3"})
-        EXPECT_TRUE(pavrel::readsAsNumber(number)) << number;
-    for (const char* number : {"", "13a", "1 35", "１３５", "1e999"})
-        EXPECT_FALSE(pavrel::readsAsNumber(number)) << number;
+    EXPECT_TRUE(pavrel::isPhoneNumber("13512345678"));
+    for (const char* number : {"", "13a", "1 35", " 135", "１３５", "+8613512345", "1,350", "1e10", "1.5", "-135"})
+        EXPECT_FALSE(pavrel::isPhoneNumber(number)) << number;
 }
 
-TEST(IdCards, HaveFifteenOrEighteenCharacters)
+TEST(IdCards, HaveFifteenOrEighteenDigitsOfWhichTheLastMayBeAnX)
 {
-    for (const char* number : {"110101900101123", "110101199001011234", "11010119900101123x"})
+    for (const char* number : {"110101900101123", "110101199001011234", "11010119900101123x", "11010119900101123X"})
         EXPECT_TRUE(pavrel::isIdCardNumber(number)) << number;
     for (const char* number :
-        {"", "1101019001011234", "11010119900101123", "11010119900101123Y", "11010190010112X"})
+        {"", "1101019001011234", "11010119900101123", "11010119900101123Y", "11010190010112X", "1.2e3,,,,,,,,,,,,X",
+            "+11010190010112", "1,101,019,001,011", "11010119900101123 ", " 110101900101123", "1101011990010112x4"})
         EXPECT_FALSE(pavrel::isIdCardNumber(number)) << number;
 }
 
@@ -64,6 +65,33 @@ TEST_F(ReadersTest, AReaderNeedsARealPhotoWhichIsNotPassedOnToTheNext)
     user.seesPlain("请添加读者相片");
 }
 
+TEST_F(ReadersTest, AnIdCardOrATelephoneThatIsNoRunOfDigitsIsStoredNeitherNewNorEdited)
+{
+    const QString readers = sql("SELECT * FROM 读者信息");
+    user.choose("userregedit");
+    user.type("王五\t\t1.2e3,,,,,,,,,,,,X\t1e10\t南街");
+    choosePhoto("Image1", makePhoto("new.bmp"));
+    user.press("Return");
+    user.seesPlain("请输入正确的身份证号");
+    user.type("110101900101123\n");
+    user.seesPlain("请输入正确的电话号码");
+    EXPECT_EQ(user.focus(), "txt_user(4)");
+    user.press("Alt+E");
+
+    user.choose("usersearch");
+    user.press("Return");
+    user.clickRow("MSHFlexGrid1", 0);
+    user.press("Alt+M");
+    for (const auto& [box, text, message] : {std::array{"txt_user(4)", "+86 139", "请输入正确的电话号码"},
+             {"txt_user(4)", "1,390", "请输入正确的电话号码"},
+             {"txt_user(3)", "-11010190010112", "请输入正确的身份证号"}}) {
+        user.fill(box, text);
+        user.press("Alt+O");
+        user.seesPlain(message);
+    }
+    EXPECT_EQ(sql("SELECT * FROM 读者信息"), readers);
+}
+
 TEST_F(ReadersTest, ANumberTakenMeanwhileIsReplacedBeforeTheReaderIsStored)
 {
     user.choose("userregedit");
@@ -89,8 +117,13 @@ TEST_F(ReadersTest, APhonesFullSizePhotoIsOfferedAndShown)
     user.choose("userregedit");
     user.click("Image1");
     callOnGui([] {
-        EXPECT_THAT(static_cast<QFileDialog&>(User::find("CommonDialog1")).nameFilters(),
-            testing::ElementsAre("*.bmp (*.bmp *.jpg)", "*.jpg;*.ico (*.jpg *.ico)"));
+        const QStringList filters = static_cast<QFileDialog&>(User::find("CommonDialog1")).nameFilters();
+        ASSERT_EQ(filters.size(), 3);
+        EXPECT_EQ(filters.mid(1), QStringList({"*.bmp (*.bmp *.jpg)", "*.jpg;*.ico (*.jpg *.ico)"}));
+        const QStringList all = filters.front().section('(', 1).chopped(1).split(' ');
+        for (const char* picture : {"a.png", "b.jpg", "C.JPG", "d.jpeg", "e.bmp", "f.gif", "g.ico", "h.svg"})
+            EXPECT_TRUE(QDir::match(all, picture)) << picture;
+        EXPECT_FALSE(QDir::match(all, "notes.txt"));
     });
     user.press("Esc");
     choosePhoto("Image1", folder.filePath("phone.jpg"));

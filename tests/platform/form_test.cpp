@@ -123,6 +123,27 @@ TEST_F(FormTest, ReturningFromOurOwnDialogActivates)
     EXPECT_EQ(user.focus(), "nested");
 }
 
+TEST_F(FormTest, ADialogOrAMessageStaysAsItIsWhateverTheWindowManagerOffers)
+{
+    open();
+    user.type("12");
+    for (const Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized, Qt::WindowFullScreen}) {
+        const QSize size = user.property("Probe", "size").toSize();
+        actOnGui([state] { User::find("Probe").setWindowState(state); });
+        EXPECT_EQ(readOnGui([] { return User::find("Probe").windowState().toInt(); }), Qt::WindowNoState);
+        EXPECT_EQ(user.property("Probe", "size").toSize(), size);
+        EXPECT_EQ(user.window(), "Probe");
+    }
+    EXPECT_EQ(user.focus() + user.text("id"), "id12");
+    EXPECT_EQ(ran(), "");
+
+    actOnGui([] { ui::showMessage(&User::find("Probe"), {"别的", "消息"}); });
+    actOnGui([] { QApplication::activeModalWidget()->setWindowState(Qt::WindowMinimized); });
+    EXPECT_EQ(
+        readOnGui([] { return QApplication::activeModalWidget()->windowState().toInt(); }), Qt::WindowNoState);
+    user.sees("别的", "消息");
+}
+
 TEST_F(FormTest, EnterAndEscDoOnlyWhatIsDeclared)
 {
     open(false);
