@@ -117,7 +117,10 @@ void PasswordViewDialog::view()
 std::optional<ui::Message> PasswordViewDialog::store()
 {
     try {
-        storeShown([this] { replacePassword(db(), TxtUserID.text(), TxtNewPasswd.text(), m_reach, m_shownHash); },
+        storeShown(
+            [this] {
+                m_shownHash = replacePassword(db(), TxtUserID.text(), TxtNewPasswd.text(), m_reach, m_shownHash);
+            },
             [this] { view(); });
     } catch (const db::RowMissing&) {
         return ui::Message{m_wording.notFoundAtChange, "密码错误"};

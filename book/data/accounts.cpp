@@ -102,7 +102,7 @@ std::optional<ShownPassword> revealPassword(db::Database& db, const QString& id,
     return ShownPassword{account->text(2), passwordSeal().open(account->text(1))};
 }
 
-void replacePassword(
+QString replacePassword(
     db::Database& db, const QString& id, const QString& password, Reach reach, const QString& shownHash)
 {
     const StoredPassword stored(password);
@@ -117,6 +117,7 @@ void replacePassword(
             db.update("UPDATE Admin SET 用户密码 = ?, 密码副本 = ? WHERE 用户ID = ?" + within(reach),
                 {stored.hash, stored.sealedCopy, account->text(0)});
         });
+    return stored.hash;
 }
 
 } // namespace book

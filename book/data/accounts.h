@@ -54,9 +54,10 @@ struct ShownPassword {
 };
 /// Nothing if there is no such account.
 std::optional<ShownPassword> revealPassword(db::Database& db, const QString& id, Reach reach);
-/// Writes over the password as shown only. Throws db::RowMissing if there is no such account by now, and
-/// db::RowChanged if another program has set another password since.
-void replacePassword(
+/// Writes over the password as shown only, and returns the hash written, which a further change replaces. Throws
+/// db::RowMissing if there is no such account by now, and db::RowChanged if another program has set another
+/// password since.
+QString replacePassword(
     db::Database& db, const QString& id, const QString& password, Reach reach, const QString& shownHash);
 
 } // namespace book

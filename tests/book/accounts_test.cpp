@@ -161,7 +161,14 @@ TEST_F(AccountsTest, APasswordThatAnotherCopySetSinceItWasShownIsShownAnewAndNot
     EXPECT_EQ(sql("SELECT 用户密码 FROM Admin WHERE 用户ID = 'M1'"), theirs.hash);
     user.press("Alt+D");
     seesPasswordChanged();
-    EXPECT_NE(sql("SELECT 用户密码 FROM Admin WHERE 用户ID = 'M1'"), theirs.hash);
+    const QString mine = sql("SELECT 用户密码 FROM Admin WHERE 用户ID = 'M1'");
+    EXPECT_NE(mine, theirs.hash);
+
+    // The dialog's own change is none that another program made.
+    user.fill({{"TxtNewPasswd", "again"}, {"TxtNewPasswdC", "again"}});
+    user.press("Alt+D");
+    seesPasswordChanged();
+    EXPECT_NE(sql("SELECT 用户密码 FROM Admin WHERE 用户ID = 'M1'"), mine);
 }
 
 TEST_F(AccountsTest, ASellerNeitherSeesNorSetsAStaffPassword)
