@@ -60,12 +60,16 @@ private:
             std::clamp(y(), room.top() + margin, room.bottom() - height()));
     }
 
-    // The frame's title beside the frame's buttons; a short message would leave room for neither.
+    // The frame's title beside the frame's buttons; a short message would leave room for neither. Qt fixes the
+    // box's size anew from its layout at every layout request, so the room goes to the text's label.
     void fitTitle()
     {
         const int titleNeeds = fontMetrics().horizontalAdvance(windowTitle()) + 8 * fontMetrics().height();
-        if (width() < titleNeeds)
-            setFixedWidth(titleNeeds);
+        QLabel* label = textLabel();
+        if (!label || width() >= titleNeeds)
+            return;
+        label->setMinimumWidth(label->width() + titleNeeds - width());
+        setFixedWidth(titleNeeds);
     }
 
     QLabel* textLabel() const

@@ -113,6 +113,23 @@ TEST_F(FormTest, MessagesAndClosingAreNoFocusMovesAndNoActivation)
     EXPECT_EQ(ran(), "");
 }
 
+TEST_F(FormTest, AShortMessageLeavesItsFrameRoomForTheWholeTitle)
+{
+    open();
+    const QString title = "一个比消息长得多的标题";
+    actOnGui([title] { ui::showMessage(&User::find("Probe"), {"好", title, Icon::NoIcon}); });
+    // Qt sizes a message anew at each layout request after its first show.
+    const auto [width, needs] = readOnGui([title] {
+        QWidget& box = *QApplication::activeModalWidget();
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(&box, &request);
+        const QFontMetrics metrics = box.fontMetrics();
+        return std::pair(box.width(), metrics.horizontalAdvance(title) + 4 * metrics.height());
+    });
+    EXPECT_GE(width, needs);
+    user.sees("好", title, Icon::NoIcon);
+}
+
 TEST_F(FormTest, ReturningFromOurOwnDialogActivates)
 {
     open();
