@@ -49,8 +49,7 @@ void addManager(db::Database& db, const Manager& manager, const QString& passwor
 {
     // In the write's transaction, so that no other copy can register the ID between the check and the write.
     db::Transaction transaction(db);
-    const db::Condition byId = db::same("MANAGER_ID", manager.id);
-    if (db.exists("SELECT 1 FROM 管理员 WHERE " + byId.sql, byId.parameters))
+    if (db::keyIsTaken(db, "管理员", "MANAGER_ID", manager.id))
         throw ManagerExists();
     db.run("INSERT INTO 管理员 (" + managerColumns + ") VALUES (?, ?, ?, ?, ?, ?)",
         {manager.id, manager.name, db::hashPassword(password), qint64{manager.keepsReaders},
