@@ -507,11 +507,35 @@ void judgeLeftover(sqlite3_file* journalFile, sqlite3_filename name)
     unlock();
 }
 
+Standing standingAt(const std::filesystem::path& path)
+{
+    using std::filesystem::file_type;
+    std::error_code error;
+    switch (std::filesystem::symlink_status(path, error).type()) {
+    case file_type::not_found:
+        return Standing::Nothing;
+    case file_type::regular:
+        return Standing::PlainFile;
+    case file_type::directory:
+        return Standing::Folder;
+    case file_type::symlink:
+        return std::filesystem::exists(path, error) ? Standing::Link : Standing::BrokenLink;
+    case file_type::fifo:
+        return Standing::Pipe;
+    case file_type::block:
+    case file_type::character:
+        return Standing::Device;
+    case file_type::socket:
+        return Standing::Socket;
+    default: // also what cannot be looked at
+        return Standing::Other;
+    }
+}
+
 bool isPlainOrAbsent(const std::filesystem::path& path)
 {
-    std::error_code error;
-    const std::filesystem::file_type type = std::filesystem::symlink_status(path, error).type();
-    return type == std::filesystem::file_type::regular || type == std::filesystem::file_type::not_found;
+    const Standing standing = standingAt(path);
+    return standing == Standing::PlainFile || standing == Standing::Nothing;
 }
 
 // A journal is opened without creating it only to see whether it is hot, for reading, or to play it back, for
@@ -558,8 +582,7 @@ bool isJournalName(std::string_view name)
 
 bool standsThere(const std::filesystem::path& path)
 {
-    std::error_code error;
-    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
+    return standingAt(path) != Standing::Nothing;
 }
 
 // SQLite does not find an empty journal, which a crash may leave beside a file that a disk wrote in part, nor a
@@ -604,29 +627,7 @@ bool journalStandsBeside(const QString& databasePath)
 
 Standing whatStandsAt(const QString& path)
 {
-    using std::filesystem::file_type;
-    std::error_code error;
-    const std::filesystem::path native = nativePath(path);
-    switch (std::filesystem::symlink_status(native, error).type()) {
-    case file_type::none:
-    case file_type::not_found:
-        return Standing::Nothing;
-    case file_type::regular:
-        return Standing::PlainFile;
-    case file_type::directory:
-        return Standing::Folder;
-    case file_type::symlink:
-        return std::filesystem::exists(native, error) ? Standing::Link : Standing::BrokenLink;
-    case file_type::fifo:
-        return Standing::Pipe;
-    case file_type::block:
-    case file_type::character:
-        return Standing::Device;
-    case file_type::socket:
-        return Standing::Socket;
-    default:
-        return Standing::Other;
-    }
+    return standingAt(nativePath(path));
 }
 
 } // namespace db
