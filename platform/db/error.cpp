@@ -12,7 +12,7 @@ const char* meaningOf(int code)
 {
     switch (code) {
     case journalRefused:
-        return "程序上次异常结束时，数据库文件已损坏，最后的操作可能已部分丢失。请用备份恢复数据库。";
+        return "程序上次异常结束时，数据库文件已损坏，最后的操作可能已部分丢失。请用备份恢复数据库，并移走下面的日志文件：复制回来的备份旁边不能留着它。";
     case journalUnopenable:
         return "无法读写数据库的日志文件，请检查它的权限。";
     case journalNotAFile:

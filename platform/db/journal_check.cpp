@@ -13,14 +13,13 @@
 #include <span>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace db {
 namespace {
 
 constexpr std::array<unsigned char, 8> headerMagic{0xD9, 0xD5, 0x05, 0xF9, 0x20, 0xA1, 0x63, 0xD7};
-// The bytes of a header that SQLite reads: mark, record count, nonce, first page count, sector and page size.
-constexpr sqlite3_int64 headerBytes = 28;
 // A header's record count that stands for every whole record up to the end of the file.
 constexpr std::uint32_t toTheEnd = 0xFFFFFFFF;
 // The page that holds the byte on which SQLite locks, and that no journal can hold.
@@ -34,6 +33,12 @@ sqlite3_vfs* defaultVfs = nullptr;
 std::uint32_t bigEndian(const unsigned char* bytes)
 {
     return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+/// Whether a page or sector size is a power of two that SQLite takes.
+bool isSize(std::uint32_t size, std::uint32_t least)
+{
+    return size >= least && size <= 65536 && (size & (size - 1)) == 0;
 }
 
 /// A file of the default VFS that we open for reading. Unlike a descriptor of our own, closing it keeps the locks
@@ -76,6 +81,12 @@ struct Layout {
     bool operator==(const Layout&) const = default;
 };
 
+/// A page in a journal: its number, and the offset of its content.
+struct Record {
+    std::uint32_t page = 0;
+    sqlite3_int64 offset = 0;
+};
+
 /// A refusal or a failure to read, which ends a check.
 struct Verdict {
     int result;
@@ -100,154 +111,178 @@ sqlite3_int64 sizeOf(sqlite3_file* file)
     return size;
 }
 
-/// A journal as SQLite reads it for a playback: headers at sector boundaries, each followed by the records of its
-/// segment, each record a page number, the page, and a checksum. SQLite cuts or grows the file to the first
-/// page count, then writes the pages back.
+/// What SQLite does with a hot journal, found by reading it as SQLite's playback does. Before the first header it
+/// looks for the name of a super-journal at the end: where one is named and gone, the transaction over several
+/// files had committed, and the journal is dropped unplayed. Then it reads headers at sector boundaries, and stops
+/// at the first one that is cut, lacks its mark or states sizes out of range. The first header cuts or grows the
+/// file to its first page count. Each header is followed by its count of records, each a page number, the page and
+/// a checksum: a count of all ones stands for every whole record up to the end. The playback stops for good at a
+/// record cut short, at page 0 or the page of the lock byte (where the name of a super-journal begins), and at a
+/// checksum that fails; it skips a page beyond the first page count. Whatever follows where it stops, as the rest
+/// of an earlier transaction in a journal that is kept, is not read.
 class Journal {
 public:
-    explicit Journal(sqlite3_file* file)
+    Journal(sqlite3_file* file, std::uint32_t readerSector, std::uint32_t readerPageSize)
         : m_file(file)
         , m_size(sizeOf(file))
     {
+        play(readerSector, readerPageSize);
     }
 
-    /// Reads the whole journal, and refuses one that a playback would restore only in part, or that no crash of
-    /// SQLite could have left.
-    void read()
-    {
-        // SQLite takes a journal for hot where its first byte is not 0; that byte is written only with the first
-        // header's mark, once the first records are on the disk. A hot journal without the mark lost its header.
-        if (!hasMark(0)) {
-            if (firstByte() != 0)
-                refuse();
-            return;
-        }
-        m_playsBack = true;
-        m_layout = layoutAt(0);
-        if (!isSize(m_layout.sectorSize, 32) || !isSize(m_layout.pageSize, 512))
-            refuse();
-        for (sqlite3_int64 offset = 0;;) {
-            if (offset > 0 && layoutAt(offset) != m_layout)
-                refuse();
-            if (!bytes(offset, m_layout.sectorSize))
-                refuse();
-            const std::uint32_t records = word(offset + 8);
-            const std::uint32_t nonce = word(offset + 12);
-            offset += m_layout.sectorSize;
-            // SQLite plays back nothing of a segment whose count is 0, and no segment can follow one.
-            if (records == 0)
-                return noMarkFrom(offset);
-            offset = readRecords(offset, records, nonce);
-            if (offset == m_size)
-                return;
-            // The next header is written as soon as a segment is complete, whole at the next sector boundary: a
-            // journal that ends between the two was cut there.
-            const sqlite3_int64 next = nextSector(offset);
-            if (!bytes(next, m_layout.sectorSize))
-                refuse();
-            if (!hasMark(next))
-                return unfinishedAt(next);
-            offset = next;
-        }
-    }
-
-    bool playsBack() const { return m_playsBack; }
+    /// Whether the playback changes the file at all.
+    bool playsBack() const { return m_truncates; }
     const Layout& layout() const { return m_layout; }
-    /// The pages that a playback writes, each with the offset of its content in the journal.
-    const std::unordered_map<std::uint32_t, sqlite3_int64>& pages() const { return m_pages; }
+    /// The pages that the playback writes, in its order, each with the offset of its content in the journal.
+    const std::vector<Record>& played() const { return m_played; }
+    /// Whether every header read after the first states the same sizes, and every record read names a page within
+    /// the first page count and not played before: SQLite writes nothing else, and plays back the rest regardless.
+    bool isOfOneTransaction() const
+    {
+        if (m_skipped
+            || std::ranges::any_of(m_laterLayouts, [&](const Layout& later) { return later != m_layout; }))
+            return false;
+        std::unordered_set<std::uint32_t> seen;
+        return std::ranges::all_of(m_played, [&](const Record& record) { return seen.insert(record.page).second; });
+    }
+    /// Whether nothing can have been written into the file before the transaction's commit but where it was played
+    /// back: a journal whose records count as they go, or one of several segments, lets pages be written earlier.
+    bool writesOnlyAtCommit() const { return !m_unsynced && m_segments == 1 && !m_unfinished; }
+    /// The records of a segment whose header was written without its mark and count, after the last one played
+    /// back. They were never synced, so none of their pages has been written into the file.
+    const std::vector<Record>& unsynced() const { return m_unfinishedRecords; }
     sqlite3_file* file() const { return m_file; }
 
+    sqlite3_int64 recordSize() const { return sqlite3_int64{m_layout.pageSize} + 8; }
+
 private:
-    sqlite3_int64 readRecords(sqlite3_int64 offset, std::uint32_t records, std::uint32_t nonce)
+    void play(std::uint32_t readerSector, std::uint32_t readerPageSize)
     {
-        const sqlite3_int64 recordSize = sqlite3_int64{m_layout.pageSize} + 8;
-        sqlite3_int64 count = records;
-        if (records == toTheEnd) {
-            if ((m_size - offset) % recordSize != 0)
-                refuse();
-            count = (m_size - offset) / recordSize;
+        if (committedOverSeveralFiles())
+            return;
+        std::uint32_t sector = readerSector;
+        for (sqlite3_int64 offset = 0;;) {
+            const sqlite3_int64 header = offset == 0 ? 0 : roundedUp(offset, sector);
+            if (header + sector > m_size)
+                return;
+            if (!hasMark(header))
+                return noteStopAt(header);
+            std::uint32_t records = word(header + 8);
+            const std::uint32_t nonce = word(header + 12);
+            if (header == 0) {
+                m_layout = {word(16), word(20), word(24)};
+                if (m_layout.pageSize == 0) // as written by versions of SQLite before 2008
+                    m_layout.pageSize = readerPageSize;
+                if (!isSize(m_layout.sectorSize, 32) || !isSize(m_layout.pageSize, 512))
+                    return;
+                sector = m_layout.sectorSize;
+                m_truncates = true;
+                m_unsynced = records == toTheEnd;
+                if (records == toTheEnd)
+                    records = static_cast<std::uint32_t>(static_cast<int>((m_size - sector) / recordSize()));
+            } else {
+                m_laterLayouts.push_back({word(header + 16), word(header + 20), word(header + 24)});
+            }
+            ++m_segments;
+            offset = header + sector;
+            for (std::uint32_t record = 0; record < records; ++record) {
+                if (offset + recordSize() - 4 > m_size)
+                    return; // cut short: the rest is not played back
+                const std::uint32_t number = word(offset);
+                const sqlite3_int64 page = offset + 4;
+                offset += recordSize();
+                if (number == 0 || number == lockBytePage())
+                    return;
+                if (number > m_layout.initialPages) {
+                    m_skipped = true;
+                    continue;
+                }
+                if (offset > m_size)
+                    return;
+                if (checksumOf(nonce, page) != word(page + m_layout.pageSize))
+                    return;
+                m_played.push_back({number, page});
+            }
         }
-        std::vector<unsigned char> page(m_layout.pageSize);
-        for (; count > 0; --count, offset += recordSize) {
-            if (!bytes(offset, recordSize))
-                refuse();
-            const std::uint32_t number = word(offset);
-            // A page beyond the first page count is not in the file that the playback leaves, and each page is
-            // written to the journal once: SQLite would skip the one and write the other twice.
-            if (number == 0 || number == lockByte / m_layout.pageSize + 1 || number > m_layout.initialPages
-                || !m_pages.try_emplace(number, offset + 4).second)
-                refuse();
-            db::read(m_file, page.data(), m_layout.pageSize, offset + 4);
-            if (checksum(nonce, page) != word(offset + 4 + m_layout.pageSize))
-                refuse();
-        }
-        return offset;
     }
 
-    // SQLite writes a segment's header without its mark and count, and adds them once the segment's records are on
-    // the disk and before any of its pages is written to the file. The last segment may lack them, and is then not
-    // played back.
-    void unfinishedAt(sqlite3_int64 header)
+    bool committedOverSeveralFiles() const
     {
+        const std::string super = superJournal();
+        int exists = 1;
+        return !super.empty()
+            && defaultVfs->xAccess(defaultVfs, super.c_str(), SQLITE_ACCESS_EXISTS, &exists) == SQLITE_OK
+            && exists == 0;
+    }
+
+    // The name of a super-journal, written after the last record: the page of the lock byte, the name, its length,
+    // a sum of its bytes, and a header's mark. A name whose sum fails counts as none.
+    std::string superJournal() const
+    {
+        constexpr sqlite3_int64 longestName = 512;
+        if (m_size < 16 || !hasMark(m_size - 8))
+            return {};
+        const std::uint32_t length = word(m_size - 16);
+        if (length == 0 || length > longestName || length > m_size - 16)
+            return {};
+        std::string name(length, '\0');
+        db::read(m_file, name.data(), length, m_size - 16 - length);
+        std::uint32_t sum = word(m_size - 12);
+        for (const char byte : name)
+            sum -= static_cast<std::uint32_t>(static_cast<signed char>(byte));
+        if (sum != 0)
+            return {};
+        return name.substr(0, name.find('\0'));
+    }
+
+    // Where the playback stopped at a header without its mark, as SQLite writes the header of a segment before its
+    // records: with the mark and count 0, and the rest as in the first header.
+    void noteStopAt(sqlite3_int64 header)
+    {
+        if (!m_truncates)
+            return;
         std::array<unsigned char, 12> markAndCount{};
         db::read(m_file, markAndCount.data(), markAndCount.size(), header);
         if (std::ranges::any_of(markAndCount, [](unsigned char byte) { return byte != 0; })
-            || layoutAt(header) != m_layout)
-            refuse();
-        noMarkFrom(header + m_layout.sectorSize);
+            || Layout{word(header + 16), word(header + 20), word(header + 24)} != m_layout)
+            return;
+        m_unfinished = true;
+        const std::uint32_t nonce = word(header + 12);
+        for (sqlite3_int64 offset = header + m_layout.sectorSize; offset + recordSize() <= m_size;
+             offset += recordSize()) {
+            const std::uint32_t number = word(offset);
+            if (number == 0 || number == lockBytePage() || number > m_layout.initialPages
+                || checksumOf(nonce, offset + 4) != word(offset + 4 + m_layout.pageSize))
+                return;
+            m_unfinishedRecords.push_back({number, offset + 4});
+        }
     }
 
-    /// Refuses the journal where a whole segment would follow the one that ends a playback.
-    void noMarkFrom(sqlite3_int64 offset) const
-    {
-        for (sqlite3_int64 at = nextSector(offset); bytes(at, headerBytes); at += m_layout.sectorSize)
-            if (hasMark(at))
-                refuse();
-    }
-
-    Layout layoutAt(sqlite3_int64 header) const
-    {
-        if (!bytes(header, headerBytes))
-            refuse();
-        return {word(header + 16), word(header + 20), word(header + 24)};
-    }
+    std::uint32_t lockBytePage() const { return static_cast<std::uint32_t>(lockByte / m_layout.pageSize + 1); }
 
     bool hasMark(sqlite3_int64 offset) const
     {
-        if (!bytes(offset, headerMagic.size()))
+        if (offset < 0 || offset + sqlite3_int64{headerMagic.size()} > m_size)
             return false;
         std::array<unsigned char, headerMagic.size()> mark{};
         db::read(m_file, mark.data(), mark.size(), offset);
         return mark == headerMagic;
     }
 
-    // The default VFS gives the size of a file of one byte as 0, but SQLite reads that byte to find a journal hot.
-    unsigned char firstByte() const
+    static sqlite3_int64 roundedUp(sqlite3_int64 offset, std::uint32_t sector)
     {
-        unsigned char first = 0;
-        return m_file->pMethods->xRead(m_file, &first, 1, 0) == SQLITE_OK ? first : 0;
-    }
-
-    sqlite3_int64 nextSector(sqlite3_int64 offset) const
-    {
-        return (offset + m_layout.sectorSize - 1) / m_layout.sectorSize * m_layout.sectorSize;
-    }
-
-    static bool isSize(std::uint32_t size, std::uint32_t least)
-    {
-        return size >= least && size <= 65536 && (size & (size - 1)) == 0;
+        return (offset + sector - 1) / sector * sector;
     }
 
     // SQLite's own sum: the nonce and every 200th byte from the end of the page.
-    static std::uint32_t checksum(std::uint32_t nonce, const std::vector<unsigned char>& page)
+    std::uint32_t checksumOf(std::uint32_t nonce, sqlite3_int64 page) const
     {
+        std::vector<unsigned char> content(m_layout.pageSize);
+        db::read(m_file, content.data(), m_layout.pageSize, page);
         std::uint32_t sum = nonce;
-        for (auto at = static_cast<std::ptrdiff_t>(page.size()) - 200; at > 0; at -= 200)
-            sum += page[at];
+        for (auto at = static_cast<std::ptrdiff_t>(content.size()) - 200; at > 0; at -= 200)
+            sum += content[at];
         return sum;
     }
-
-    bool bytes(sqlite3_int64 offset, sqlite3_int64 count) const { return offset + count <= m_size; }
 
     std::uint32_t word(sqlite3_int64 offset) const
     {
@@ -258,9 +293,15 @@ private:
 
     sqlite3_file* m_file;
     sqlite3_int64 m_size;
-    bool m_playsBack = false;
     Layout m_layout;
-    std::unordered_map<std::uint32_t, sqlite3_int64> m_pages;
+    bool m_truncates = false;
+    bool m_unsynced = false;
+    bool m_skipped = false;
+    bool m_unfinished = false;
+    int m_segments = 0;
+    std::vector<Layout> m_laterLayouts;
+    std::vector<Record> m_played;
+    std::vector<Record> m_unfinishedRecords;
 };
 
 /// The header of a database file, on its first page.
@@ -282,15 +323,6 @@ struct FileHeader {
             return std::nullopt;
         return bigEndian(&bytes[28]);
     }
-    /// What no transaction changes: page size, format versions, reserved space, payload fractions, text
-    /// encoding and the application's mark.
-    bool isOfTheSameFile(const FileHeader& other) const
-    {
-        const auto same = [&](int from, int to) {
-            return std::equal(&bytes[from], &bytes[to], &other.bytes[from]);
-        };
-        return isOfSQLite() && other.isOfSQLite() && same(16, 24) && same(56, 60) && same(68, 72);
-    }
 };
 
 FileHeader headerOf(sqlite3_file* file, sqlite3_int64 offset)
@@ -300,27 +332,64 @@ FileHeader headerOf(sqlite3_file* file, sqlite3_int64 offset)
     return header;
 }
 
-// Every change of the file raises the counter in its header by one; a transaction raises it once, when it writes
-// its first page, so the live file holds the counter of the journal's first page or the next.
+bool holdsPage(sqlite3_file* database, const Journal& journal, const Record& record)
+{
+    const std::uint32_t pageSize = journal.layout().pageSize;
+    std::vector<unsigned char> live(pageSize);
+    std::vector<unsigned char> kept(pageSize);
+    const sqlite3_int64 at = sqlite3_int64{record.page - 1} * pageSize;
+    if (database->pMethods->xRead(database, live.data(), static_cast<int>(pageSize), at) != SQLITE_OK)
+        return false;
+    read(journal.file(), kept.data(), pageSize, record.offset);
+    return live == kept;
+}
+
+// Refuses a journal that cannot have been left beside this file by a crash in the middle of a transaction: a page
+// is written into the journal before the file is changed, and its record counts before the page is written into the
+// file.
 void refuseUnlessOfThisFileAndMoment(const Journal& journal, sqlite3_file* database)
 {
     const Layout& layout = journal.layout();
-    if (sizeOf(database) < fileHeaderBytes)
+    if (!journal.isOfOneTransaction())
         refuse();
-    const FileHeader live = headerOf(database, 0);
-    if (!live.isOfSQLite() || live.pageSize() != layout.pageSize || layout.initialPages == 0)
-        refuse();
-    FileHeader before = live;
-    if (const auto first = journal.pages().find(1); first != journal.pages().end()) {
-        before = headerOf(journal.file(), first->second);
-        const std::uint32_t written = live.changeCounter() - before.changeCounter();
-        if (!before.isOfTheSameFile(live) || written > 1)
+    const sqlite3_int64 size = sizeOf(database);
+    const FileHeader live = size >= fileHeaderBytes ? headerOf(database, 0) : FileHeader{};
+    // The first transaction of an empty file journals no page, and its playback empties the file again: only that
+    // transaction's own first page may stand in it.
+    if (layout.initialPages == 0) {
+        if (live.isOfSQLite() ? live.changeCounter() > 1 : size >= fileHeaderBytes)
             refuse();
-    } else if (sizeOf(database) < sqlite3_int64{layout.initialPages} * layout.pageSize) {
-        // Until the first page is in the journal, the file is neither written over at its start nor cut.
-        refuse();
+        return;
     }
-    if (const auto pages = before.pageCount(); pages && *pages != layout.initialPages)
+    if (!live.isOfSQLite())
+        refuse();
+    const std::vector<Record>& played = journal.played();
+    if (const auto first = std::ranges::find(played, 1U, &Record::page); first != played.end()) {
+        // Every change of the file raises the counter in its header by one, where page 1 is written: the live file
+        // holds the counter of the journal's page 1 or the next.
+        const FileHeader before = headerOf(journal.file(), first->offset);
+        const std::uint32_t written = live.changeCounter() - before.changeCounter();
+        if (!before.isOfSQLite() || before.pageSize() != layout.pageSize || written > 1)
+            refuse();
+        if (const auto pages = before.pageCount(); pages && *pages != layout.initialPages)
+            refuse();
+        // A commit writes page 1 first. Where nothing could be written before the commit and page 1 is still as the
+        // journal holds it, the commit had not begun, or a playback cut short had got as far as page 1: either way
+        // the file holds every page played before page 1 as the journal does.
+        if (written == 0 && journal.writesOnlyAtCommit() && holdsPage(database, journal, *first)
+            && !std::all_of(
+                played.begin(), first, [&](const Record& record) { return holdsPage(database, journal, record); }))
+            refuse();
+    } else {
+        // The transaction has not changed page 1: the file still states the page size and size that it had, and
+        // only a commit cuts a file.
+        if (live.pageSize() != layout.pageSize || size < sqlite3_int64{layout.initialPages} * layout.pageSize)
+            refuse();
+        if (const auto pages = live.pageCount(); pages && *pages != layout.initialPages)
+            refuse();
+    }
+    if (!std::ranges::all_of(
+            journal.unsynced(), [&](const Record& record) { return holdsPage(database, journal, record); }))
         refuse();
 }
 
@@ -330,7 +399,9 @@ struct Playback {
     sqlite3_file* database;
     sqlite3_int64 size;
     sqlite3_int64 pageSize;
-    const Journal* journal = nullptr;
+    sqlite3_file* journal = nullptr;
+    /// The offset in the journal of each page that the playback writes last.
+    std::unordered_map<std::uint32_t, sqlite3_int64> pages;
 
     int read(void* into, int count, sqlite3_int64 offset) const
     {
@@ -357,10 +428,8 @@ private:
     int readPage(
         std::uint32_t page, unsigned char* into, int count, sqlite3_int64 offset, sqlite3_int64 within) const
     {
-        if (journal) {
-            if (const auto played = journal->pages().find(page); played != journal->pages().end())
-                return journal->file()->pMethods->xRead(journal->file(), into, count, played->second + within);
-        }
+        if (const auto played = pages.find(page); played != pages.end())
+            return journal->pMethods->xRead(journal, into, count, played->second + within);
         // Zeros beyond the end of the file, as where a playback grows it.
         const int result = database->pMethods->xRead(database, into, count, offset);
         return result == SQLITE_IOERR_SHORT_READ ? SQLITE_OK : result;
@@ -453,22 +522,53 @@ void refuseUnlessWhole(const Playback& playback)
     throw Verdict{result};
 }
 
+/// The sector size that SQLite assumes for a file's journal, and the page size that it reads in the file's header.
+std::uint32_t sectorSizeOf(sqlite3_file* file)
+{
+    if ((file->pMethods->xDeviceCharacteristics(file) & SQLITE_IOCAP_POWERSAFE_OVERWRITE) != 0)
+        return 512;
+    return static_cast<std::uint32_t>(std::clamp(file->pMethods->xSectorSize(file), 32, 65536));
+}
+
+/// What the file reads as after SQLite has played the journal back: cut or grown to the first page count as SQLite
+/// does (it grows a file only by whole pages), and the journal's pages written into it.
+Playback playbackOf(const Journal& journal, sqlite3_file* database)
+{
+    const Layout& layout = journal.layout();
+    const sqlite3_int64 pageSize = layout.pageSize;
+    const sqlite3_int64 live = sizeOf(database);
+    sqlite3_int64 size = sqlite3_int64{layout.initialPages} * pageSize;
+    if (live < size && live + pageSize > size)
+        size = live;
+    Playback playback{database, size, pageSize, journal.file(), {}};
+    for (const Record& record : journal.played()) {
+        playback.pages[record.page] = record.offset;
+        playback.size = std::max(playback.size, sqlite3_int64{record.page} * pageSize);
+    }
+    return playback;
+}
+
 /// Judges a journal that SQLite opens to play back, while it holds the file's exclusive lock.
 void judgePlayback(sqlite3_file* journalFile, sqlite3_filename name)
 {
-    Journal journal(journalFile);
-    journal.read();
-    if (!journal.playsBack())
-        return;
     VfsFile database;
     if (const int result =
             database.open(sqlite3_filename_database(name), SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB);
         result != SQLITE_OK)
         throw Verdict{result};
-    refuseUnlessOfThisFileAndMoment(journal, database.file());
-    const Layout& layout = journal.layout();
-    refuseUnlessWhole(
-        {database.file(), sqlite3_int64{layout.initialPages} * layout.pageSize, layout.pageSize, &journal});
+    sqlite3_file* file = database.file();
+    const sqlite3_int64 size = sizeOf(file);
+    const FileHeader live = size >= fileHeaderBytes ? headerOf(file, 0) : FileHeader{};
+    const bool hasPageSize = live.isOfSQLite() && isSize(live.pageSize(), 512);
+    const Journal journal(journalFile, sectorSizeOf(file), hasPageSize ? live.pageSize() : 4096);
+    if (!journal.playsBack()) {
+        // SQLite drops the journal and leaves the file as it is, which must then be whole.
+        if (hasPageSize)
+            refuseUnlessWhole({file, size, live.pageSize()});
+        return;
+    }
+    refuseUnlessOfThisFileAndMoment(journal, file);
+    refuseUnlessWhole(playbackOf(journal, file));
 }
 
 /// Judges a journal that SQLite only opens to see whether it is hot, while it holds a shared lock on the file and

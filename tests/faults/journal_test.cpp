@@ -259,6 +259,24 @@ TYPED_TEST(JournalTest, AJournalOfAnotherMomentOrFileIsRefusedAndKept)
     EXPECT_EQ(this->everything(), later);
 }
 
+TYPED_TEST(JournalTest, AJournalBesideABackupCopiedBackOverItsFileIsRefusedAndKept)
+{
+    // Without an index, the backup's pages and the journal's make a file that SQLite's check finds sound.
+    this->file->runScript("CREATE TABLE notes (x TEXT) STRICT; WITH RECURSIVE n(i) AS (VALUES (1) UNION ALL SELECT "
+                          "i + 1 FROM n WHERE i < 3000) INSERT INTO notes SELECT printf('%.*c', 90, 'a') FROM n");
+    const QByteArray backup = contentOf(this->path());
+    const QString backedUp = this->everything();
+    this->file->run("UPDATE notes SET x = replace(x, 'a', 'b')");
+    crashIn(*this->file, this->path(), "UPDATE notes SET x = upper(x)");
+    write(this->path() + ".backup", backup);
+    QFile::remove(this->path());
+    ASSERT_TRUE(QFile::rename(this->path() + ".backup", this->path()));
+    this->isRefusedAndKept("程序上次异常结束时，数据库文件已损坏");
+    QFile::remove(this->journal());
+    this->opens();
+    EXPECT_EQ(this->everything(), backedUp);
+}
+
 TYPED_TEST(JournalTest, AFileThatACrashLeftDamagedBesideAJournalWithNothingToPlayBackIsRefused)
 {
     for (const auto& [name, journal] : std::vector<std::pair<const char*, std::function<QByteArray(QByteArray)>>>{
