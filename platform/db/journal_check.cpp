@@ -253,6 +253,12 @@ private:
             if (number == 0 || number == lockBytePage() || number > m_layout.initialPages
                 || checksumOf(nonce, offset + 4) != word(offset + 4 + m_layout.pageSize))
                 return;
+            // A transaction journals a page once: one played back before belongs to an earlier transaction whose
+            // rest the journal kept.
+            if (std::ranges::find(m_played, number, &Record::page) != m_played.end()) {
+                m_unfinishedRecords.clear();
+                return;
+            }
             m_unfinishedRecords.push_back({number, offset + 4});
         }
     }
