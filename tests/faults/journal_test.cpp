@@ -146,9 +146,15 @@ protected:
     void recover()
     {
         QFile::remove(journal());
-        write(path() + ".crashed", pristine);
+        putFile(pristine);
+    }
+
+    /// Replaces the file by this content, so that the connections open it anew.
+    void putFile(const QByteArray& content)
+    {
+        write(path() + ".new", content);
         QFile::remove(path());
-        ASSERT_TRUE(QFile::rename(path() + ".crashed", path()));
+        ASSERT_TRUE(QFile::rename(path() + ".new", path()));
     }
 
     QString before;
@@ -275,6 +281,37 @@ TYPED_TEST(JournalTest, AJournalBesideABackupCopiedBackOverItsFileIsRefusedAndKe
     QFile::remove(this->journal());
     this->opens();
     EXPECT_EQ(this->everything(), backedUp);
+}
+
+TYPED_TEST(JournalTest, AJournalOfAnotherFileOfTheSameMomentIsRefusedAndKept)
+{
+    this->file->runScript("CREATE TABLE notes (x TEXT) STRICT");
+    const QByteArray empty = contentOf(this->path());
+    // Two files made alike, each with a row of its own, have the same first page.
+    const auto withRow = [&](const char* row) {
+        this->putFile(empty);
+        this->file->run("INSERT INTO notes VALUES (?)", {row});
+        return contentOf(this->path());
+    };
+    const QByteArray other = withRow("乙馆读者");
+    const QByteArray own = withRow("甲馆读者");
+    // A commit of rows that make the file grow, cut before it had written any page.
+    this->file->runScript("BEGIN; WITH RECURSIVE n(i) AS (VALUES (1) UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+                          "INSERT INTO notes SELECT printf('%.*c', 90, 'n') FROM n");
+    QByteArray journal = contentOf(this->journal());
+    this->file->run("ROLLBACK");
+    const Layout layout{numberAt(journal, 20), numberAt(journal, 24), 0, numberAt(journal, 16)};
+    journal.replace(0, 8, QByteArray::fromHex("D9D505F920A163D7"));
+    setNumberAt(journal, 8, quint32((journal.size() - layout.sectorSize) / layout.recordSize()));
+    ASSERT_EQ(other.mid(0, 4096), own.mid(0, 4096));
+
+    this->putFile(other);
+    this->putJournal(journal);
+    this->isRefusedAndKept("程序上次异常结束时，数据库文件已损坏");
+    this->putFile(own);
+    this->putJournal(journal);
+    this->opens();
+    EXPECT_EQ(contentOf(this->path()), own);
 }
 
 TYPED_TEST(JournalTest, AFileThatACrashLeftDamagedBesideAJournalWithNothingToPlayBackIsRefused)
