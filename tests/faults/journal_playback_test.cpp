@@ -105,7 +105,10 @@ public:
     }
     void truncated(sqlite3_file* file, sqlite3_int64 size)
     {
-        capture(QString("after write %1 and the cut of %2 to %3 bytes").arg(m_writes).arg(nameOf(file)).arg(size));
+        capture(QString("after write %1 and the truncation of %2 to %3 bytes")
+                    .arg(m_writes)
+                    .arg(nameOf(file))
+                    .arg(size));
     }
     void deleting(const char* path, bool done)
     {
