@@ -344,9 +344,12 @@ std::function<QString(const QString&)> libraryFile(const QString& statements)
 
 const QString persisting =
     "PRAGMA journal_mode = PERSIST; PRAGMA cache_size = 2; " + filler(300) + "DELETE FROM t WHERE rowid % 3 = 0;";
-const QString attachedFile = filler(60)
-    + "ATTACH '%1/side.db' AS s; CREATE TABLE s.t (x TEXT); "
-      "INSERT INTO s.t VALUES ('a'); DETACH s;";
+/// A file of so many rows, and beside it side.db, which a transaction writes together with it.
+QString withSideFile(int rows)
+{
+    return filler(rows)
+        + "ATTACH '%1/side.db' AS s; CREATE TABLE s.t (x TEXT); INSERT INTO s.t VALUES ('a'); DETACH s;";
+}
 const QString shopMarks = QString("PRAGMA application_id = %1; PRAGMA user_version = %2;")
                               .arg(book::databaseFormat.applicationId)
                               .arg(book::databaseFormat.schemaVersion);
@@ -374,7 +377,7 @@ const std::vector<Case> cases{
         "PRAGMA cache_size = 3; UPDATE t SET x = lower(x) WHERE rowid % 3 = 0;"},
     {"PageSize4096", plainFile("PRAGMA page_size = 4096;" + filler(300)),
         "PRAGMA cache_size = 2; UPDATE t SET x = lower(x) WHERE rowid % 3 = 0;"},
-    {"PageSize65536", plainFile("PRAGMA page_size = 65536;" + filler(300, 500)),
+    {"PageSize65536", plainFile("PRAGMA page_size = 65536;" + filler(200, 400)),
         "PRAGMA cache_size = 2; UPDATE t SET x = lower(x) WHERE rowid % 3 = 0;"},
     {"AFileThatGrows", plainFile("PRAGMA page_size = 1024;" + filler(20)),
         "PRAGMA cache_size = 3; WITH RECURSIVE n(i) AS (VALUES (1) UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
@@ -390,12 +393,12 @@ const std::vector<Case> cases{
     {"FirstTransactionOnAnEmptyFile", plainFile(""), "CREATE TABLE t (x TEXT);"},
     {"OurMarksOnAnEmptyFile", plainFile(""),
         shopMarks + "BEGIN; CREATE TABLE t (x TEXT); INSERT INTO t VALUES ('a'); COMMIT;"},
-    {"OverAnAttachedFile", plainFile(attachedFile),
+    {"OverAnAttachedFile", plainFile(withSideFile(60)),
         "ATTACH '%1/side.db' AS s; BEGIN; UPDATE t SET x = x || 'z' WHERE rowid = 9; INSERT INTO s.t VALUES ('b'); "
         "COMMIT;",
         {}, {"side.db"}},
-    {"OverAnAttachedFileSpilled", plainFile(attachedFile),
-        "ATTACH '%1/side.db' AS s; PRAGMA cache_size = 2; BEGIN; UPDATE t SET x = lower(x) WHERE rowid % 3 = 0; "
+    {"OverAnAttachedFileSpilled", plainFile(withSideFile(300)),
+        "ATTACH '%1/side.db' AS s; PRAGMA main.cache_size = 2; BEGIN; UPDATE t SET x = lower(x) WHERE rowid % 3 = 0; "
         "INSERT INTO s.t VALUES ('b'); COMMIT;",
         {}, {"side.db"}},
     {"Sectors4096Pages1024", plainFile("PRAGMA page_size = 1024;" + filler(150)),
