@@ -134,8 +134,9 @@ public:
     const Layout& layout() const { return m_layout; }
     /// The pages that the playback writes, in its order, each with the offset of its content in the journal.
     const std::vector<Record>& played() const { return m_played; }
-    /// Whether every header read after the first states the same sizes, and every record read names a page within
-    /// the first page count and not played before: SQLite writes nothing else, and plays back the rest regardless.
+    /// Whether every header read after the first states the same sizes, and every record of the transaction names a
+    /// page within the first page count and not played before: SQLite writes nothing else, and plays back the rest
+    /// regardless.
     bool isOfOneTransaction() const
     {
         if (m_skipped
@@ -192,13 +193,14 @@ private:
                 offset += recordSize();
                 if (number == 0 || number == lockBytePage())
                     return;
+                const bool whole = offset <= m_size && checksumOf(nonce, page) == word(page + m_layout.pageSize);
+                // SQLite skips such a page before it reads the checksum, which only a record of this transaction
+                // passes: the rest of an earlier one, in a journal that was kept, fails it.
                 if (number > m_layout.initialPages) {
-                    m_skipped = true;
+                    m_skipped = m_skipped || whole;
                     continue;
                 }
-                if (offset > m_size)
-                    return;
-                if (checksumOf(nonce, page) != word(page + m_layout.pageSize))
+                if (!whole)
                     return;
                 m_played.push_back({number, page});
             }
