@@ -339,7 +339,7 @@ bool DateBox::receive(const QString& text)
     return false;
 }
 
-// Qt's own menu of the editor, whose paste goes through the same rule as the others. Qt connects it by the slot's
+// Qt's own menu of a date box, whose paste goes through the same rule as the others. Qt connects it by the slot's
 // name.
 void DateBox::showContextMenu(const QPoint& where)
 {
@@ -347,6 +347,15 @@ void DateBox::showContextMenu(const QPoint& where)
     for (QAction* action : menu->actions())
         if (disconnect(action, SIGNAL(triggered()), lineEdit(), SLOT(paste())))
             connect(action, &QAction::triggered, this, [this] { receive(QGuiApplication::clipboard()->text()); });
+    menu->addSeparator();
+    for (const auto& [text, steps, enabling] :
+        {std::tuple{"升高(&S)", 1, StepUpEnabled}, {"降低(&D)", -1, StepDownEnabled}}) {
+        QAction* action = menu->addAction(text, this, [this, by = steps] {
+            endTyping();
+            stepBy(by);
+        });
+        action->setEnabled(stepEnabled().testFlag(enabling));
+    }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(where);
 }
