@@ -3,7 +3,11 @@
 #include "platform/ui/fields.h"
 #include "tests/support/fixtures.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -106,11 +110,10 @@ TEST_F(BooksTest, ADateIsTakenAsTypedAndEachFieldOnlyAsADateHasIt)
 {
     user.choose("bookregedit");
     user.type("诗经\t诗");
-    // A digit that would make no date is not taken: a month of 20, a 29 February 2003, a month of 13. A day that
-    // the month is too short for shortens before the user's eyes.
-    for (const auto& [typed, shown] : {std::pair{"1999-12-31", "1999-12-31"}, {"2004-2-9", "2004-02-09"},
-             {"20010131", "2001-01-31"}, {"2000-2\t", "2000-02-29"}, {"1600\t2\t29", "1600-02-29"},
-             {"2000\t20\t5", "2000-02-05"}, {"2003-2-29", "2003-02-02"}, {"2000-13-1", "2000-01-01"}}) {
+    // A day that the month is too short for shortens before the user's eyes.
+    for (const auto& [typed, shown] :
+        {std::pair{"1999-12-31", "1999-12-31"}, {"2004-2-9", "2004-02-09"}, {"20010131", "2001-01-31"},
+            {"2000-2\t", "2000-02-29"}, {"1600\t2\t29", "1600-02-29"}, {"2000-1-1", "2000-01-01"}}) {
         for (const bool selectsAll : {false, true}) {
             user.click("txt_book(2)");
             user.type(selectsAll ? "\t\t" : "\t");
@@ -134,6 +137,124 @@ TEST_F(BooksTest, ADateIsTakenAsTypedAndEachFieldOnlyAsADateHasIt)
     user.press("Return");
     user.seesPlain("添加成功");
     EXPECT_EQ(seen + '|' + sql("SELECT BOOK_DATE FROM 图书信息 WHERE BOOK_ID = '6'"), "1999-01-01|1999-01-01");
+}
+
+// For a clerk who types from a page and does not look at each digit.
+TEST_F(BooksTest, ADigitThatWouldMakeNoDateIsRefusedInWords)
+{
+    user.choose("bookregedit");
+    user.type("诗经\t诗");
+    for (const auto& [typed, message, shown] :
+        std::vector<std::array<const char*, 3>>{{"20030229", "2003年2月只有28天，请输入正确的日期", "2003-02-02"},
+            {"200313", "月份应在1到12之间，请输入正确的日期", "2003-01-01"},
+            {"2000\t20", "月份应在1到12之间，请输入正确的日期", "2000-02-01"},
+            {"2000-4-31", "2000年4月只有30天，请输入正确的日期", "2000-04-03"},
+            {"00", "年份应在100到9999之间，请输入正确的日期", "0-01-01"},
+            {"2000-1-00", "日应在1到31之间，请输入正确的日期", "2000-1-0"}}) {
+        setDate("DTPicker1", QDate(1900, 1, 1));
+        user.click("txt_book(2)");
+        user.type("\t" + QString(typed));
+        user.seesPlain(message);
+        EXPECT_EQ(user.text("DTPicker1"), shown) << typed;
+        EXPECT_EQ(user.focus(), "DTPicker1") << typed;
+    }
+    // A field only begun is finished where it was left.
+    user.type("1");
+    EXPECT_EQ(user.text("DTPicker1"), "2000-01-1");
+    // Told, the clerk types the day again.
+    setDate("DTPicker1", QDate(1900, 1, 1));
+    user.click("txt_book(2)");
+    user.type("\t20030229");
+    user.seesPlain("2003年2月只有28天，请输入正确的日期");
+    user.type("28\t1\t佚名\t古籍社\n");
+    user.seesPlain("添加成功");
+    EXPECT_EQ(sql("SELECT BOOK_DATE FROM 图书信息 WHERE BOOK_ID = '6'"), "2003-02-28");
+}
+
+TEST_F(BooksTest, ADateThatArrivesWholeReplacesTheWholeDateOrIsRefusedWhole)
+{
+    user.choose("bookregedit");
+    user.type("诗经\t诗\t");
+    const auto editor = [] {
+        return User::find("DTPicker1").findChild<QLineEdit*>({}, Qt::FindDirectChildrenOnly);
+    };
+    const auto copy = [](const QString& text) {
+        actOnGui([text] { QGuiApplication::clipboard()->setText(text); });
+    };
+    Qt::DropAction dropAnswer = Qt::IgnoreAction;
+    const std::vector<std::pair<const char*, std::function<void(const QString&)>>> routes{
+        {"keys",
+            [&](const QString& text) {
+                copy(text);
+                user.press("Ctrl+V");
+            }},
+        {"menu",
+            [&](const QString& text) {
+                copy(text);
+                user.click("DTPicker1", Qt::RightButton);
+                actOnGui([] {
+                    auto& menu = dynamic_cast<QMenu&>(*QApplication::activePopupWidget());
+                    for (QAction* action : menu.actions())
+                        if (action->text().startsWith("粘贴"))
+                            action->trigger();
+                    menu.close();
+                });
+            }},
+        {"drop",
+            [&](const QString& text) {
+                actOnGui([&] {
+                    QLineEdit* box = editor();
+                    QMimeData content;
+                    content.setText(text);
+                    const QPoint end(box->width() - 2, box->height() / 2);
+                    const auto actions = Qt::CopyAction | Qt::MoveAction;
+                    QDragEnterEvent enter(end, actions, &content, Qt::LeftButton, {});
+                    QDropEvent drop(end, actions, &content, Qt::LeftButton, {});
+                    QCoreApplication::sendEvent(box, &enter);
+                    QCoreApplication::sendEvent(box, &drop);
+                    dropAnswer = drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+                });
+            }},
+        {"input method",
+            [](const QString& text) {
+                actOnGui([text] {
+                    QInputMethodEvent commit;
+                    commit.setCommitString(text);
+                    QCoreApplication::sendEvent(&User::find("DTPicker1"), &commit);
+                });
+            }},
+    };
+    for (const auto& [route, bring] : routes) {
+        setDate("DTPicker1", QDate(2015, 12, 31));
+        QString held = "2015-12-31";
+        for (const auto& [arriving, taken, message] :
+            std::vector<std::array<QString, 3>>{{"2015-02-03", "2015-02-03", {}}, {"2014-11-22", "2014-11-22", {}},
+                {" 2015-03-04\r\n", "2015-03-04", {}}, {"\t2016/7/8\u3000", "2016-07-08", {}},
+                {"20170102", "2017-01-02", {}}, {"2015-03-\n04", {}, "“2015-03- 04”不是日期，请输入正确的日期"},
+                {"2003-02-29", {}, "2003年2月只有28天，请输入正确的日期"},
+                {"2003-13-01", {}, "月份应在1到12之间，请输入正确的日期"},
+                {"99-01-01", {}, "年份应在100到9999之间，请输入正确的日期"},
+                {"2015-03-04-05", {}, "“2015-03-04-05”不是日期，请输入正确的日期"},
+                {"二〇一五年三月四日", {}, "“二〇一五年三月四日”不是日期，请输入正确的日期"}}) {
+            bring(arriving);
+            if (!message.isEmpty())
+                user.seesPlain(message);
+            held = taken.isEmpty() ? held : taken;
+            EXPECT_EQ(user.text("DTPicker1"), held) << route << ' ' << arriving.toStdString();
+            if (route == std::string_view("drop")) {
+                EXPECT_EQ(dropAnswer, taken.isEmpty() ? Qt::IgnoreAction : Qt::CopyAction)
+                    << arriving.toStdString();
+            }
+        }
+    }
+    // A field only begun gives way to a date that arrives whole, and what is shown is stored.
+    user.click("txt_book(2)");
+    user.type("\t20");
+    copy("2014-11-22");
+    user.press("Ctrl+V");
+    user.type("\t1\t佚名\t古籍社\n");
+    user.seesPlain("添加成功");
+    EXPECT_EQ(sql("SELECT BOOK_DATE FROM 图书信息 WHERE BOOK_ID = '6'"), "2014-11-22");
 }
 
 TEST_F(BooksTest, TheListingAndTheButtonFollowTheSelectionHoweverItChanged)
