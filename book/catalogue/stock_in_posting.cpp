@@ -77,7 +77,7 @@ void FrmBookDengJi::post()
     } catch (const SupplierMissing&) {
         return warn("该供应商不存在，请先选择或登记！", "选择供应商");
     } catch (const db::Error& error) {
-        return warn(error.isLock() ? error.description() : "更新数据库失败!无法完成入库操作!", "更新失败");
+        return fail({"更新数据库失败!无法完成入库操作!", "更新失败"}, error);
     }
     inform("本次入帐操作成功!", "操作成功");
     close();

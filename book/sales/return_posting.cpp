@@ -88,7 +88,7 @@ void FrmTHGYS::post()
     } catch (const StockShort&) {
         return refuseText(TxtShuLiang, {"库存不足，没有足够的图书可以退回！", "库存不足"});
     } catch (const db::Error& error) {
-        return warn(error.isLock() ? error.description() : "更新数据库失败!无法完成退货操作!", "更新失败");
+        return fail({"更新数据库失败!无法完成退货操作!", "更新失败"}, error);
     }
     inform("本次退货操作成功!", "操作成功");
     close();

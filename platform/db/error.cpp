@@ -8,6 +8,8 @@
 namespace db {
 namespace {
 
+const char* const outOfRange = "合计超出了可以计算的范围。";
+
 const char* meaningOf(int code)
 {
     switch (code) {
@@ -56,11 +58,31 @@ Error::Error(const QString& description)
 {
 }
 
+Error Error::withCause(const QString& description)
+{
+    Error error(description);
+    error.m_namesCause = true;
+    return error;
+}
+
 Error Error::fromEngine(int code, const QString& engineWords)
 {
-    Error error(QString(meaningOf(code)) + '\n' + engineWords);
+    const bool isOverflow = code == SQLITE_ERROR && engineWords == "integer overflow";
+    // The engine's words say no more than ours.
+    Error error = isOverflow ? withCause(outOfRange) : Error(QString(meaningOf(code)) + '\n' + engineWords);
     error.m_isLock = (code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_LOCKED;
-    error.m_isOverflow = code == SQLITE_ERROR && engineWords == "integer overflow";
+    error.m_isOverflow = isOverflow;
+    // Only a refused value and the engine's unnamed failures leave a window's own words the whole truth.
+    switch (code & 0xFF) {
+    case SQLITE_ERROR:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+    case SQLITE_TOOBIG:
+        break;
+    default:
+        error.m_namesCause = true;
+        break;
+    }
     return error;
 }
 
@@ -100,7 +122,7 @@ Error Error::journalNotAFile(const QString& journalPath)
         what = meaningOf(db::journalNotAFile); // gone by now
         break;
     }
-    return Error(QString(what) + '\n' + QDir::toNativeSeparators(journalPath));
+    return withCause(QString(what) + '\n' + QDir::toNativeSeparators(journalPath));
 }
 
 RowMissing::RowMissing()

@@ -26,10 +26,16 @@ public:
     bool isLock() const { return m_isLock; }
     /// A sum of whole numbers that 64 bits cannot hold, which SQLite refuses.
     bool isOverflow() const { return m_isOverflow; }
+    /// The description names what stopped the work, such as a lock, a full disk, a file that cannot be written or
+    /// damage, which a window's own words for a failed write would hide.
+    bool namesCause() const { return m_namesCause; }
+    /// A failure whose description names its cause.
+    static Error withCause(const QString& description);
 
 private:
     bool m_isLock = false;
     bool m_isOverflow = false;
+    bool m_namesCause = false;
 };
 
 /// A row that was read earlier has gone by now.

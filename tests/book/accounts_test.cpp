@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <sys/resource.h>
+
 namespace test {
 namespace {
 
@@ -204,6 +206,39 @@ TEST_F(AccountsTest, WithoutTheKeyAPasswordCannotBeSeenButCanBeSet)
     seesPasswordChanged();
     user.click("TxtPasswd");
     EXPECT_EQ(user.text("TxtPasswd"), QString(64, 'x'));
+}
+
+TEST_F(AccountsTest, ACreationOrAProfileThatCannotBeWrittenNamesTheCause)
+{
+    const struct {
+        const char* cause;
+        std::function<void()> stop;
+        std::function<void()> end;
+    } stops[] = {
+        {"数据库正被其他程序锁定", [this] { sql("BEGIN IMMEDIATE"); }, [this] { sql("COMMIT"); }},
+        {"磁盘", [] { limitFileSizes(6'000); }, [] { limitFileSizes(RLIM_INFINITY); }},
+    };
+    signIn("seller");
+    const QString before = everything();
+    for (const auto& [cause, stop, end] : stops) {
+        user.choose("regme");
+        user.fill({{"TxtCard", "M2"}, {"TxtUName", "王五"}, {"TxtUDanWei", "工厂"}, {"TxtUDiZhi", "西街"}});
+        stop();
+        user.press("Alt+D");
+        user.seesPart(cause, "注册失败");
+        end();
+        user.press("Esc");
+
+        user.choose("MBSM_modify");
+        user.type("m1\t");
+        user.fill("TxtUDiZhi", "西街");
+        stop();
+        user.press("Alt+D");
+        user.seesPart(cause, "操作失败");
+        end();
+        user.press("Esc");
+    }
+    EXPECT_EQ(everything(), before);
 }
 
 TEST_F(AccountsTest, AnOwnProfileIsSavedButNotItsKeyLevelOrDate)
