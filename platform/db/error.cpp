@@ -8,8 +8,6 @@
 namespace db {
 namespace {
 
-const char* const outOfRange = "合计超出了可以计算的范围。";
-
 const char* meaningOf(int code)
 {
     switch (code) {
@@ -69,9 +67,8 @@ Error Error::fromEngine(int code, const QString& engineWords)
 {
     const bool isOverflow = code == SQLITE_ERROR && engineWords == "integer overflow";
     // The engine's words say no more than ours.
-    Error error = isOverflow ? withCause(outOfRange) : Error(QString(meaningOf(code)) + '\n' + engineWords);
+    Error error = isOverflow ? outOfRange() : Error(QString(meaningOf(code)) + '\n' + engineWords);
     error.m_isLock = (code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_LOCKED;
-    error.m_isOverflow = isOverflow;
     // Only a refused value and the engine's unnamed failures leave a window's own words the whole truth.
     switch (code & 0xFF) {
     case SQLITE_ERROR:
@@ -89,6 +86,13 @@ Error Error::fromEngine(int code, const QString& engineWords)
 Error Error::valueRefused(const QString& reason)
 {
     return fromEngine(SQLITE_MISMATCH, reason);
+}
+
+Error Error::outOfRange()
+{
+    Error error = withCause("合计超出了可以计算的范围。");
+    error.m_isOverflow = true;
+    return error;
 }
 
 Error Error::rowMissing()
