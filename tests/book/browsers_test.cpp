@@ -45,9 +45,9 @@ TEST_F(BrowsersTest, StaffAreCorrectedAndDeletedButNeverAManager)
     user.agrees("你确定要删除该员工帐号吗？", "信息管理");
     user.seesPart("refused", "数据库错误");
     EXPECT_EQ(everything(), before);
+    EXPECT_EQ(position(), "<库管>"); // nothing was deleted
 
     refuse({});
-    user.click("CmdNext");
     user.click("CmdDelete");
     user.agrees("你确定要删除该员工帐号吗？", "信息管理");
     EXPECT_EQ(position(), "经理>");
