@@ -3,6 +3,7 @@
 #include "tests/support/fixtures.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -200,12 +201,59 @@ TEST_F(AccountsTest, WithoutTheKeyAPasswordCannotBeSeenButCanBeSet)
     signIn("admin");
     user.choose("MAdminM_chgPasswd");
     user.type("seller\t");
-    user.seesPart("无法查看该帐号的密码", "打开数据库出错");
+    user.seesPart("无法查看该帐号的密码：本机找不到保存密码副本所用的密钥文件。", "更改用户密码");
     user.fill({{"TxtNewPasswd", QString(70, 'x')}, {"TxtNewPasswdC", QString(64, 'x')}});
     user.press("Alt+D");
     seesPasswordChanged();
     user.click("TxtPasswd");
     EXPECT_EQ(user.text("TxtPasswd"), QString(64, 'x'));
+}
+
+TEST_F(AccountsTest, AKeyFileThatIsDamagedOrNoFileIsNamedAndAPasswordSetMeanwhileSaysItCannotBeSeen)
+{
+    const QString key =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/book-suite/password.key";
+    const struct {
+        std::function<void()> spoil;
+        const char* fault;
+    } spoiled[] = {
+        {[&] {
+             QFile file(key);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("\x13\x87\x05\xfe\x42", 5);
+         },
+            "保存密码副本所用的密钥文件已损坏"},
+        {[&] { ASSERT_TRUE(QFile::remove(key) && QDir().mkdir(key)); }, "保存密码副本所用的密钥文件不是普通文件"},
+    };
+    signIn("admin");
+    for (const auto& [spoil, fault] : spoiled) {
+        spoil();
+        user.choose("MAdminM_chgPasswd");
+        user.type("seller\t");
+        user.seesPart(QString("无法查看该帐号的密码：") + fault, "更改用户密码");
+        submit("\tnew\tnew");
+        user.seesPart(
+            QString("用户密码修改成功！请牢记！\n") + fault + "，以后不能在本机查看这个密码。", "更改密码");
+        user.press("Esc");
+        logOff();
+        signIn("seller", "new"); // the hash alone lets one in
+        EXPECT_EQ(user.window(), "FrmMain");
+        logOff();
+
+        // The key brought back: the copy made meanwhile holds nothing to show.
+        QDir(key).removeRecursively();
+        QFile::remove(key);
+        QFile file(key);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(32, 'k'));
+        file.close();
+        signIn("admin");
+        user.choose("MAdminM_chgPasswd");
+        user.type("seller\t");
+        user.sees("无法查看该帐号的密码：设置它时没有保存可以查看的副本。\n您仍然可以为该帐号设置新密码。",
+            "更改用户密码");
+        user.press("Esc");
+    }
 }
 
 TEST_F(AccountsTest, ACreationOrAProfileThatCannotBeWrittenNamesTheCause)
