@@ -54,11 +54,11 @@ bool FrmBookDengJi::isComplete()
             required(TxtShuLiang, "请填写进书的数量."),
             valid(TxtShuLiang, db::isShortCount, "图书数量填写错误!"),
             required(TxtDanJia, "请填写进书的单价."),
-            money(TxtDanJia, "图书单价填写错误!", "图书单价超出了可以记录的范围!单价必须小于 1000000000."),
+            money(TxtDanJia, "图书单价填写错误!", "图书单价超出了可以记录的范围!\n单价必须小于 1000000000."),
             required(TxtZheKou, "请填写进书的折扣,没有折扣请填 1 ."),
             valid(TxtZheKou, isFactor, "进书折扣填写错误,请在  0 与 1  之间选择."),
             required(TxtJinE, "请填写进书实际支付的金额."),
-            money(TxtJinE, "进货金额填写错误!", "进货金额超出了一次入库可以记录的范围!金额必须小于 1000000000."),
+            money(TxtJinE, "进货金额填写错误!", "进货金额超出了一次入库可以记录的范围!\n金额必须小于 1000000000."),
             orElse(TxtMemo, "无"),
         });
 }

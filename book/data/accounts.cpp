@@ -62,16 +62,16 @@ QString whyUnreadable(const db::Seal& seal, const QString& sealed)
 {
     switch (seal.keyState()) {
     case db::KeyState::Missing:
-        return "无法查看该帐号的密码：本机找不到保存密码副本所用的密钥文件。\n" + keyPath(seal)
+        return "无法查看该帐号的密码：\n本机找不到保存密码副本所用的密钥文件。\n" + keyPath(seal)
             + "\n您仍然可以为该帐号设置新密码。";
     case db::KeyState::Damaged:
-        return "无法查看该帐号的密码：保存密码副本所用的密钥文件已损坏。\n" + keyPath(seal)
+        return "无法查看该帐号的密码：\n保存密码副本所用的密钥文件已损坏。\n" + keyPath(seal)
             + "\n您仍然可以为该帐号设置新密码。";
     case db::KeyState::NotAFile:
-        return "无法查看该帐号的密码：保存密码副本所用的密钥文件不是普通文件。\n" + keyPath(seal)
+        return "无法查看该帐号的密码：\n保存密码副本所用的密钥文件不是普通文件。\n" + keyPath(seal)
             + "\n您仍然可以为该帐号设置新密码。";
     case db::KeyState::Unreadable:
-        return "无法查看该帐号的密码：无法读取保存密码副本所用的密钥文件。\n" + keyPath(seal)
+        return "无法查看该帐号的密码：\n无法读取保存密码副本所用的密钥文件。\n" + keyPath(seal)
             + "\n您仍然可以为该帐号设置新密码。";
     case db::KeyState::Usable:
         break;
@@ -90,13 +90,13 @@ std::optional<QString> unsealedCopy()
     case db::KeyState::Usable:
         return std::nullopt;
     case db::KeyState::Missing:
-        return "无法建立保存密码副本所用的密钥文件，以后不能在本机查看这个密码。\n" + keyPath(seal);
+        return "无法建立保存密码副本所用的密钥文件，\n以后不能在本机查看这个密码。\n" + keyPath(seal);
     case db::KeyState::Damaged:
-        return "保存密码副本所用的密钥文件已损坏，以后不能在本机查看这个密码。\n" + keyPath(seal);
+        return "保存密码副本所用的密钥文件已损坏，\n以后不能在本机查看这个密码。\n" + keyPath(seal);
     case db::KeyState::NotAFile:
-        return "保存密码副本所用的密钥文件不是普通文件，以后不能在本机查看这个密码。\n" + keyPath(seal);
+        return "保存密码副本所用的密钥文件不是普通文件，\n以后不能在本机查看这个密码。\n" + keyPath(seal);
     case db::KeyState::Unreadable:
-        return "无法读取保存密码副本所用的密钥文件，以后不能在本机查看这个密码。\n" + keyPath(seal);
+        return "无法读取保存密码副本所用的密钥文件，\n以后不能在本机查看这个密码。\n" + keyPath(seal);
     }
     return std::nullopt;
 }

@@ -64,7 +64,7 @@ bool FrmTHGYS::isComplete()
         meets(
             TxtShuLiang, [this] { return !TxtJinJia.isEmpty(); }, "图书进价信息丢失，无法完成退货操作！"),
         required(TxtJinE, "请填写退货金额."),
-        money(TxtJinE, "退货金额填写错误!", "退货金额超出了一次退货可以记录的范围!金额必须小于 1000000000."),
+        money(TxtJinE, "退货金额填写错误!", "退货金额超出了一次退货可以记录的范围!\n金额必须小于 1000000000."),
         required(TxtYuanYin, "请填写退货原因."),
         orElse(TxtMemo, "无"),
     };

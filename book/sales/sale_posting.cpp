@@ -68,7 +68,7 @@ bool FrmSell::isComplete()
     };
     const ui::Rules amount{
         required(TxtSJJinE, "请输入交易的实际金额!"),
-        money(TxtSJJinE, "图书金额填写错误!", "图书金额超出了一笔交易可以记录的范围!金额必须小于 1000000000."),
+        money(TxtSJJinE, "图书金额填写错误!", "图书金额超出了一笔交易可以记录的范围!\n金额必须小于 1000000000."),
         orElse(TxtMemo, "无"),
     };
     return check("填写数量", quantity) && check("库存不足", stock) && check("填写折扣", factor)

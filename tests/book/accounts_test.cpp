@@ -201,7 +201,7 @@ TEST_F(AccountsTest, WithoutTheKeyAPasswordCannotBeSeenButCanBeSet)
     signIn("admin");
     user.choose("MAdminM_chgPasswd");
     user.type("seller\t");
-    user.seesPart("无法查看该帐号的密码：本机找不到保存密码副本所用的密钥文件。", "更改用户密码");
+    user.seesPart("无法查看该帐号的密码：\n本机找不到保存密码副本所用的密钥文件。", "更改用户密码");
     user.fill({{"TxtNewPasswd", QString(70, 'x')}, {"TxtNewPasswdC", QString(64, 'x')}});
     user.press("Alt+D");
     seesPasswordChanged();
@@ -230,10 +230,10 @@ TEST_F(AccountsTest, AKeyFileThatIsDamagedOrNoFileIsNamedAndAPasswordSetMeanwhil
         spoil();
         user.choose("MAdminM_chgPasswd");
         user.type("seller\t");
-        user.seesPart(QString("无法查看该帐号的密码：") + fault, "更改用户密码");
+        user.seesPart(QString("无法查看该帐号的密码：\n") + fault, "更改用户密码");
         submit("\tnew\tnew");
         user.seesPart(
-            QString("用户密码修改成功！请牢记！\n") + fault + "，以后不能在本机查看这个密码。", "更改密码");
+            QString("用户密码修改成功！请牢记！\n") + fault + "，\n以后不能在本机查看这个密码。", "更改密码");
         user.press("Esc");
         logOff();
         signIn("seller", "new"); // the hash alone lets one in

@@ -120,7 +120,7 @@ TEST_F(SalesTest, AFailedSaleGivesItsTrueReason)
 {
     signIn("seller");
     beginSale("B1", "");
-    const QString tooLarge = "图书金额超出了一笔交易可以记录的范围!金额必须小于 1000000000.";
+    const QString tooLarge = "图书金额超出了一笔交易可以记录的范围!\n金额必须小于 1000000000.";
     for (const auto& [amount, refusal] : {std::pair<QString, QString>{"9787020002207", tooLarge},
              {"1..5", "图书金额填写错误!"}, {".", "图书金额填写错误!"}}) {
         user.fill({{"TxtShuLiang", "1"}, {"TxtZheKou", "1"}, {"TxtSJJinE", amount}});
@@ -146,7 +146,7 @@ TEST_F(SalesTest, AnAmountThatTheProgramProposesBeyondWhatCanBeRecordedIsToldAsS
     user.type("2\t1\t");
     EXPECT_EQ(user.text("TxtSJJinE"), "1999999999.9998");
     user.press("Alt+D");
-    user.sees("图书金额超出了一笔交易可以记录的范围!金额必须小于 1000000000.", "填写金额");
+    user.sees("图书金额超出了一笔交易可以记录的范围!\n金额必须小于 1000000000.", "填写金额");
     EXPECT_EQ(user.focus(), "TxtSJJinE");
     user.press("Esc");
     logOff();
@@ -157,7 +157,7 @@ TEST_F(SalesTest, AnAmountThatTheProgramProposesBeyondWhatCanBeRecordedIsToldAsS
     user.press("Alt+G");
     accept("B1");
     accept("2");
-    user.sees("退货金额超出了一次退货可以记录的范围!金额必须小于 1000000000.", "办理退货");
+    user.sees("退货金额超出了一次退货可以记录的范围!\n金额必须小于 1000000000.", "办理退货");
     EXPECT_EQ(user.text("TxtJinE"), "1999999999.9998");
     EXPECT_EQ(sql("SELECT (SELECT count(*) FROM 售书记录), (SELECT count(*) FROM 退货记录)"), "0|0");
 }
