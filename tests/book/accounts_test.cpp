@@ -254,6 +254,19 @@ TEST_F(AccountsTest, AKeyFileThatIsDamagedOrNoFileIsNamedAndAPasswordSetMeanwhil
             "更改用户密码");
         user.press("Esc");
     }
+
+    // A new account's first password too.
+    spoiled[0].spoil();
+    user.choose("MAdminM_newUser");
+    submit("K3\t新人");
+    user.sees("请选择员工的身份！", "创建员工帐号");
+    user.press("Down", 2);
+    user.press("Alt+D");
+    user.sees("请填写员工的地址！", "创建员工帐号");
+    submit("南街");
+    user.seesPart(
+        "员工的帐号和密码就是你填写的员工帐号！\n请员工自行修改密码或立即修改密码。\n保存密码副本所用的密钥文件已损坏",
+        "注册成功");
 }
 
 TEST_F(AccountsTest, ACreationOrAProfileThatCannotBeWrittenNamesTheCause)
