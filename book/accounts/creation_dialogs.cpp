@@ -25,7 +25,11 @@ void CreationDialog::layOut(People people, const QString& idLabel, ui::ListBox* 
 
 void CreationDialog::reportCreated(const QString& message)
 {
-    tell({message, "注册成功", ui::Icon::Question});
+    // The first password is the ID, whose copy a damaged key file leaves unsealed.
+    if (const auto unsealed = unsealedCopy())
+        tell({message + '\n' + *unsealed, "注册成功", ui::Icon::Warning});
+    else
+        tell({message, "注册成功", ui::Icon::Question});
     registration.TxtCard.clear();
     registration.profile.clear();
 }

@@ -37,13 +37,20 @@ void PasswordDialog::change()
         return clearPasswords();
     }
     try {
-        tell(store().value_or(ui::Message{"用户密码修改成功！请牢记！", "更改密码", ui::Icon::Information}));
+        tell(store().value_or(changed()));
         clearPasswords();
     } catch (const db::RowChanged& error) {
         warn(error.description(), "更改密码");
     } catch (const db::Error& error) {
         warn(error.description() + "\n更改密码失败！", "操作数据库出错");
     }
+}
+
+ui::Message PasswordDialog::changed()
+{
+    if (const auto unsealed = unsealedCopy())
+        return {"用户密码修改成功！请牢记！\n" + *unsealed, "更改密码", ui::Icon::Warning};
+    return {"用户密码修改成功！请牢记！", "更改密码", ui::Icon::Information};
 }
 
 void PasswordDialog::clearPasswords()
@@ -108,7 +115,7 @@ void PasswordViewDialog::view()
             return promptNotFound(*this, TxtUserID, m_wording.notFound);
         m_shownHash = shown->hash;
         if (!shown->typed)
-            warn(PasswordUnreadable().description(), m_wording.failureTitle);
+            warn(shown->unreadable, m_wording.notFound.title);
     } catch (const db::Error& error) {
         warn(error.description(), m_wording.failureTitle);
     }

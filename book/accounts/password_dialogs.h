@@ -33,6 +33,8 @@ protected:
 
 private:
     void change();
+    /// Says too where the new password has no copy that could be shown later.
+    static ui::Message changed();
     void clearPasswords();
 
     ui::Rules m_rules;

@@ -44,6 +44,7 @@ bool PeopleBrowser::askAndRemove()
         warn(m_wording.rowMissing, "删除帐号");
     } catch (const db::Error& error) {
         warn(error.description(), "数据库错误");
+        return false; // nothing changed, and the list could not be read again now either
     }
     return true;
 }
@@ -149,12 +150,13 @@ void FrmHYMemo::remove()
 {
     if (current().id == guestCard)
         return warn("该帐号是游客帐号，不能删除！", "不可删除");
-    if (const auto hasBought = checkBook(current().id)) {
-        if (*hasBought)
-            warn("该会员有购书记录，不可以删除！", "不可删除");
-        else if (!askAndRemove())
-            return;
-    }
+    const auto hasBought = checkBook(current().id);
+    if (!hasBought)
+        return; // told, and the list could not be read again now either
+    if (*hasBought)
+        warn("该会员有购书记录，不可以删除！", "不可删除");
+    else if (!askAndRemove())
+        return;
     reloadAtFirst();
 }
 

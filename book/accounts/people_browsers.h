@@ -29,7 +29,8 @@ protected:
 
     const Person& current() const { return m_current; }
     /// Asks, and on Yes tries to delete the current account. Answers whether the list is to be read again: not
-    /// after No, nor where another program had changed the account, which is then shown as it is now.
+    /// after No, nor where another program had changed the account, which is then shown as it is now, nor after a
+    /// failure, which left the account as it was.
     bool askAndRemove();
 
 private:

@@ -54,11 +54,11 @@ bool FrmBookDengJi::isComplete()
             required(TxtShuLiang, "请填写进书的数量."),
             valid(TxtShuLiang, db::isShortCount, "图书数量填写错误!"),
             required(TxtDanJia, "请填写进书的单价."),
-            valid(TxtDanJia, db::isMoney, "图书单价填写错误!"),
+            money(TxtDanJia, "图书单价填写错误!", "图书单价超出了可以记录的范围!\n单价必须小于 1000000000."),
             required(TxtZheKou, "请填写进书的折扣,没有折扣请填 1 ."),
             valid(TxtZheKou, isFactor, "进书折扣填写错误,请在  0 与 1  之间选择."),
             required(TxtJinE, "请填写进书实际支付的金额."),
-            valid(TxtJinE, db::isMoney, "进货金额填写错误!"),
+            money(TxtJinE, "进货金额填写错误!", "进货金额超出了一次入库可以记录的范围!\n金额必须小于 1000000000."),
             orElse(TxtMemo, "无"),
         });
 }
@@ -77,7 +77,7 @@ void FrmBookDengJi::post()
     } catch (const SupplierMissing&) {
         return warn("该供应商不存在，请先选择或登记！", "选择供应商");
     } catch (const db::Error& error) {
-        return warn(error.isLock() ? error.description() : "更新数据库失败!无法完成入库操作!", "更新失败");
+        return fail({"更新数据库失败!无法完成入库操作!", "更新失败"}, error);
     }
     inform("本次入帐操作成功!", "操作成功");
     close();

@@ -3,6 +3,7 @@
 #include "platform/db/case_folding.h"
 #include "platform/db/passwords.h"
 
+#include <QDir>
 #include <QHash>
 #include <QStandardPaths>
 
@@ -49,9 +50,55 @@ StoredPassword::StoredPassword(const QString& typed)
 {
 }
 
-PasswordUnreadable::PasswordUnreadable()
-    : Error("无法查看该帐号的密码：本机没有保存它时所用的密钥。\n您仍然可以为该帐号设置新密码。")
+namespace {
+
+QString keyPath(const db::Seal& seal)
 {
+    return QDir::toNativeSeparators(seal.keyFile());
+}
+
+/// Why a copy cannot be opened, fit for a message.
+QString whyUnreadable(const db::Seal& seal, const QString& sealed)
+{
+    switch (seal.keyState()) {
+    case db::KeyState::Missing:
+        return "无法查看该帐号的密码：\n本机找不到保存密码副本所用的密钥文件。\n" + keyPath(seal)
+            + "\n您仍然可以为该帐号设置新密码。";
+    case db::KeyState::Damaged:
+        return "无法查看该帐号的密码：\n保存密码副本所用的密钥文件已损坏。\n" + keyPath(seal)
+            + "\n您仍然可以为该帐号设置新密码。";
+    case db::KeyState::NotAFile:
+        return "无法查看该帐号的密码：\n保存密码副本所用的密钥文件不是普通文件。\n" + keyPath(seal)
+            + "\n您仍然可以为该帐号设置新密码。";
+    case db::KeyState::Unreadable:
+        return "无法查看该帐号的密码：\n无法读取保存密码副本所用的密钥文件。\n" + keyPath(seal)
+            + "\n您仍然可以为该帐号设置新密码。";
+    case db::KeyState::Usable:
+        break;
+    }
+    if (sealed.isEmpty())
+        return "无法查看该帐号的密码：设置它时没有保存可以查看的副本。\n您仍然可以为该帐号设置新密码。";
+    return "无法查看该帐号的密码：本机没有保存它时所用的密钥。\n您仍然可以为该帐号设置新密码。";
+}
+
+} // namespace
+
+std::optional<QString> unsealedCopy()
+{
+    const db::Seal seal = passwordSeal();
+    switch (seal.keyState()) {
+    case db::KeyState::Usable:
+        return std::nullopt;
+    case db::KeyState::Missing:
+        return "无法建立保存密码副本所用的密钥文件，\n以后不能在本机查看这个密码。\n" + keyPath(seal);
+    case db::KeyState::Damaged:
+        return "保存密码副本所用的密钥文件已损坏，\n以后不能在本机查看这个密码。\n" + keyPath(seal);
+    case db::KeyState::NotAFile:
+        return "保存密码副本所用的密钥文件不是普通文件，\n以后不能在本机查看这个密码。\n" + keyPath(seal);
+    case db::KeyState::Unreadable:
+        return "无法读取保存密码副本所用的密钥文件，\n以后不能在本机查看这个密码。\n" + keyPath(seal);
+    }
+    return std::nullopt;
 }
 
 std::optional<Account> authenticate(db::Database& db, const QString& id, const QString& password)
@@ -99,7 +146,11 @@ std::optional<ShownPassword> revealPassword(db::Database& db, const QString& id,
     const auto account = accountOf(db, id, reach);
     if (!account)
         return std::nullopt;
-    return ShownPassword{account->text(2), passwordSeal().open(account->text(1))};
+    const db::Seal seal = passwordSeal();
+    ShownPassword shown{account->text(2), seal.open(account->text(1))};
+    if (!shown.typed)
+        shown.unreadable = whyUnreadable(seal, account->text(1));
+    return shown;
 }
 
 QString replacePassword(

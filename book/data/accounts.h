@@ -28,10 +28,9 @@ struct StoredPassword {
     QString sealedCopy; ///< empty where sealing failed, so that an old password is never shown as the current one
 };
 
-/// A password cannot be shown: its copy was sealed on another machine, or could not be sealed.
-struct PasswordUnreadable : db::Error {
-    PasswordUnreadable();
-};
+/// Where a password set now gets no copy that can be shown later (the sign-in goes by the hash alone): why, fit for
+/// a message.
+std::optional<QString> unsealedCopy();
 
 struct Account {
     QString id; ///< as stored, which may differ from the typed one in the case of its letters
@@ -50,7 +49,8 @@ bool setPassword(db::Database& db, const QString& id, const QString& password, R
 /// A password as a dialog shows it.
 struct ShownPassword {
     QString hash;                 ///< what a new password may be written over
-    std::optional<QString> typed; ///< nothing where its copy cannot be opened here: see PasswordUnreadable
+    std::optional<QString> typed; ///< nothing where its copy cannot be opened here
+    QString unreadable;           ///< then why, fit for a message: the key file or the copy
 };
 /// Nothing if there is no such account.
 std::optional<ShownPassword> revealPassword(db::Database& db, const QString& id, Reach reach);

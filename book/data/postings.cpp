@@ -44,7 +44,7 @@ void HYShengJi(db::Database& db, const QString& card)
         if (const auto level = levelReached(db, db::Total{paid.integer(0)}.rounded()))
             db.run("UPDATE 会员表 SET 会员等级 = ? WHERE 会员卡号 = ?", {*level, card});
     } catch (const db::Error& error) {
-        throw LevelUpdateFailed(error.description());
+        throw LevelUpdateFailed(error);
     }
 }
 

@@ -48,7 +48,10 @@ struct StockShort : db::Error {
 };
 
 struct LevelUpdateFailed : db::Error {
-    using Error::Error;
+    explicit LevelUpdateFailed(const db::Error& cause)
+        : Error(cause)
+    {
+    }
 };
 
 /// Records it, raises the stock and keeps the unit price as the title's purchase price.

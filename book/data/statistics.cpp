@@ -6,11 +6,6 @@
 
 namespace book {
 
-TotalOutOfRange::TotalOutOfRange()
-    : Error("合计超出了可以计算的范围。")
-{
-}
-
 Period Period::day(QDate date)
 {
     return {saleDateText(date)};
@@ -48,21 +43,12 @@ SalesTotals totalsIn(db::Database& db, const Period& period)
           "FROM 售书记录 GROUP BY 图书编号 COLLATE BINARY";
     const QString sums = "sum(数量) AS 总数量, sum(金额) AS 总金额, "
                          "sum(金额 - CAST(进价 * 10000 + 0.5 AS INTEGER) * 数量) AS 总盈利";
-    const db::Row totals = [&] {
-        try {
-            return db::existing(
-                db.first("SELECT " + sums + " FROM (" + sales + ") LEFT JOIN 图书进价表 USING (图书编号)",
-                    inPeriod.parameters));
-        } catch (const db::Error& error) {
-            if (error.isOverflow())
-                throw TotalOutOfRange();
-            throw;
-        }
-    }();
+    const db::Row totals = db::existing(db.first(
+        "SELECT " + sums + " FROM (" + sales + ") LEFT JOIN 图书进价表 USING (图书编号)", inPeriod.parameters));
     const auto whole = [&](int column) {
         if (const auto total = totals.whole(column))
             return *total;
-        throw TotalOutOfRange();
+        throw db::Error::outOfRange();
     };
     return {whole(0), {whole(1)}, {whole(2)}};
 }

@@ -23,13 +23,8 @@ struct SalesTotals {
     db::Total profit; ///< of the sales whose title has a purchase price
 };
 
-/// A total, or a product within it, that the money type cannot hold.
-struct TotalOutOfRange : db::Error {
-    TotalOutOfRange();
-};
-
 db::Listing salesIn(const Period& period);
-/// Throws TotalOutOfRange where a total, or a product within it, leaves the money type.
+/// Throws db::Error::outOfRange() where a total, or a product within it, leaves the money type.
 SalesTotals totalsIn(db::Database& db, const Period& period);
 
 } // namespace book

@@ -50,8 +50,8 @@ bool Registration::store(const ui::Handler& create)
     } catch (const IdTaken&) {
         m_form.refuseText(TxtCard, {m_wording.idTaken, m_wording.title});
         return false;
-    } catch (const db::Error&) {
-        m_form.warn(m_wording.failure, "注册失败");
+    } catch (const db::Error& error) {
+        m_form.fail({m_wording.failure, "注册失败"}, error);
         return false;
     }
     return true;

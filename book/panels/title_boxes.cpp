@@ -34,7 +34,7 @@ ui::Rules TitleBoxes::rules()
         required(TxtZuoZhe, "请填写图书作者姓名！"),
         orElse(TxtChuBanRQ, db::nowText()),
         required(TxtDingJia, "请填写图书定价！"),
-        valid(TxtDingJia, db::isMoney, "图书定价错误!"),
+        money(TxtDingJia, "图书定价错误!", "图书定价超出了可以记录的范围!\n定价必须小于 1000000000."),
         orElse(TxtBanCi, "未知"),
         orElse(TxtISBN, "未知"),
         orElse(TxtCongShu, "无"),

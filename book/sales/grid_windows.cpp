@@ -16,7 +16,14 @@ GridWindow::GridWindow(Shop& shop, const QString& name, const QString& caption, 
 
 void GridWindow::refresh()
 {
-    attempt("打开数据库出错", [this] { DataGrid1.showRows({db(), m_listing}); });
+    try {
+        DataGrid1.showRows({db(), m_listing});
+    } catch (const db::Error& error) {
+        // Totals beyond what can be counted are a failed count, told in the words of every statistics window.
+        if (error.isOverflow())
+            return warn("统计失败，" + error.description(), "检索数据库出错");
+        warn(error.description(), "打开数据库出错");
+    }
 }
 
 FrmKuCun::FrmKuCun(Shop& shop)

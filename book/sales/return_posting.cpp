@@ -64,7 +64,7 @@ bool FrmTHGYS::isComplete()
         meets(
             TxtShuLiang, [this] { return !TxtJinJia.isEmpty(); }, "图书进价信息丢失，无法完成退货操作！"),
         required(TxtJinE, "请填写退货金额."),
-        valid(TxtJinE, db::isMoney, "退货金额填写错误!"),
+        money(TxtJinE, "退货金额填写错误!", "退货金额超出了一次退货可以记录的范围!\n金额必须小于 1000000000."),
         required(TxtYuanYin, "请填写退货原因."),
         orElse(TxtMemo, "无"),
     };
@@ -88,7 +88,7 @@ void FrmTHGYS::post()
     } catch (const StockShort&) {
         return refuseText(TxtShuLiang, {"库存不足，没有足够的图书可以退回！", "库存不足"});
     } catch (const db::Error& error) {
-        return warn(error.isLock() ? error.description() : "更新数据库失败!无法完成退货操作!", "更新失败");
+        return fail({"更新数据库失败!无法完成退货操作!", "更新失败"}, error);
     }
     inform("本次退货操作成功!", "操作成功");
     close();

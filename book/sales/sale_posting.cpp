@@ -68,7 +68,7 @@ bool FrmSell::isComplete()
     };
     const ui::Rules amount{
         required(TxtSJJinE, "请输入交易的实际金额!"),
-        valid(TxtSJJinE, db::isMoney, "图书金额填写错误!"),
+        money(TxtSJJinE, "图书金额填写错误!", "图书金额超出了一笔交易可以记录的范围!\n金额必须小于 1000000000."),
         orElse(TxtMemo, "无"),
     };
     return check("填写数量", quantity) && check("库存不足", stock) && check("填写折扣", factor)
@@ -90,8 +90,8 @@ void FrmSell::post()
         return warn("该会员帐号不存在！", "选择会员");
     } catch (const StockShort&) {
         return warn("该类图书库存量不足,请与仓库管理员联系!", "库存不足");
-    } catch (const LevelUpdateFailed&) {
-        return warn("检查会员是否应升级时操作失败！", "图书销售");
+    } catch (const LevelUpdateFailed& error) {
+        return fail({"检查会员是否应升级时操作失败！", "图书销售"}, error);
     } catch (const db::Error& error) {
         return warn(error.description(), "操作数据库出错 交易失败");
     }
@@ -118,9 +118,9 @@ qint64 FrmSell::GetKuCun(const QString& titleId)
         if (!stock)
             warn("图书资料数据丢失,请与经理联系!", "检索错误");
         return stock.value_or(0);
-    } catch (const db::Error&) {
-        warn("检索数据库出错!", "检索错误");
-        throw;
+    } catch (const db::Error& error) {
+        fail({"检索数据库出错!", "检索错误"}, error);
+        throw ui::Shown(); // the one message of this refusal
     }
 }
 

@@ -56,17 +56,43 @@ Error::Error(const QString& description)
 {
 }
 
+Error Error::withCause(const QString& description)
+{
+    Error error(description);
+    error.m_namesCause = true;
+    return error;
+}
+
 Error Error::fromEngine(int code, const QString& engineWords)
 {
-    Error error(QString(meaningOf(code)) + '\n' + engineWords);
+    const bool isOverflow = code == SQLITE_ERROR && engineWords == "integer overflow";
+    // The engine's words say no more than ours.
+    Error error = isOverflow ? outOfRange() : Error(QString(meaningOf(code)) + '\n' + engineWords);
     error.m_isLock = (code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_LOCKED;
-    error.m_isOverflow = code == SQLITE_ERROR && engineWords == "integer overflow";
+    // Only a refused value and the engine's unnamed failures leave a window's own words the whole truth.
+    switch (code & 0xFF) {
+    case SQLITE_ERROR:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+    case SQLITE_TOOBIG:
+        break;
+    default:
+        error.m_namesCause = true;
+        break;
+    }
     return error;
 }
 
 Error Error::valueRefused(const QString& reason)
 {
     return fromEngine(SQLITE_MISMATCH, reason);
+}
+
+Error Error::outOfRange()
+{
+    Error error = withCause("合计超出了可以计算的范围。");
+    error.m_isOverflow = true;
+    return error;
 }
 
 Error Error::rowMissing()
@@ -100,7 +126,7 @@ Error Error::journalNotAFile(const QString& journalPath)
         what = meaningOf(db::journalNotAFile); // gone by now
         break;
     }
-    return Error(QString(what) + '\n' + QDir::toNativeSeparators(journalPath));
+    return withCause(QString(what) + '\n' + QDir::toNativeSeparators(journalPath));
 }
 
 RowMissing::RowMissing()

@@ -16,6 +16,8 @@ public:
     static Error fromEngine(int code, const QString& engineWords);
     /// A typed text that cannot be stored, and why not.
     static Error valueRefused(const QString& reason);
+    /// A total, or a product within it, that 64 bits cannot hold.
+    static Error outOfRange();
     /// A row that has to be there is not.
     static Error rowMissing();
     /// What stands where the journal of a database would be is not a plain file: what it is.
@@ -24,12 +26,18 @@ public:
     QString description() const { return QString::fromUtf8(what()); }
     /// Another program holds the file, which passes by itself.
     bool isLock() const { return m_isLock; }
-    /// A sum of whole numbers that 64 bits cannot hold, which SQLite refuses.
+    /// A total that 64 bits cannot hold: a sum of whole numbers, which SQLite refuses, or a product within it.
     bool isOverflow() const { return m_isOverflow; }
+    /// The description names what stopped the work, such as a lock, a full disk, a file that cannot be written or
+    /// damage, which a window's own words for a failed write would hide.
+    bool namesCause() const { return m_namesCause; }
+    /// A failure whose description names its cause.
+    static Error withCause(const QString& description);
 
 private:
     bool m_isLock = false;
     bool m_isOverflow = false;
+    bool m_namesCause = false;
 };
 
 /// A row that was read earlier has gone by now.

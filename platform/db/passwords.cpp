@@ -5,6 +5,7 @@
 #include "platform/db/utf8.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <sodium.h>
 
 #include <array>
@@ -90,6 +91,19 @@ QString Seal::close(const QString& text) const
     QByteArray box(plain.size() + crypto_secretbox_MACBYTES, 0);
     crypto_secretbox_easy(bytesOf(box), bytesOf(plain), plain.size(), bytesOf(nonce), bytesOf(*key));
     return QString::fromLatin1((nonce + box).toBase64());
+}
+
+KeyState Seal::keyState() const
+{
+    const QFileInfo info(m_keyFile);
+    if (!info.exists() && !info.isSymLink())
+        return KeyState::Missing;
+    if (!info.isFile())
+        return KeyState::NotAFile;
+    QFile file(m_keyFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return KeyState::Unreadable;
+    return file.size() == crypto_secretbox_KEYBYTES ? KeyState::Usable : KeyState::Damaged;
 }
 
 std::optional<QString> Seal::open(const QString& sealed) const

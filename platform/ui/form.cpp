@@ -79,10 +79,15 @@ bool Form::attempt(const Message& failure, const Handler& work)
     } catch (const db::KeyAmbiguous& error) { // no failure: the typed key must be told apart
         tell({error.description(), failure.title, failure.icon});
         return false;
-    } catch (const db::Error&) {
-        tell(failure);
+    } catch (const db::Error& error) {
+        fail(failure, error);
         return false;
     }
+}
+
+void Form::fail(const Message& failure, const db::Error& error)
+{
+    tell(error.namesCause() ? Message{error.description(), failure.title, failure.icon} : failure);
 }
 
 void Form::storeShown(const Handler& store, const Handler& showAgain)

@@ -10,6 +10,10 @@
 
 #include <QHash>
 
+namespace db {
+class Error;
+}
+
 namespace ui {
 
 bool isEnterKey(const QKeyEvent& event);
@@ -41,6 +45,9 @@ public:
     /// A failure shows this message. Where another program has changed the record meanwhile, or several records
     /// hold the typed key in other cases, only that is said, under the message's title.
     bool attempt(const Message& failure, const Handler& work);
+    /// Shows a failure in the window's own words, or, where the error names a cause that those words would hide
+    /// (a lock, a full disk, damage), its description under the same title.
+    void fail(const Message& failure, const db::Error& error);
     /// Stores what the form shows. Where another program has changed the record since, `showAgain` puts it on
     /// the screen as it is now, before the failure goes on to be reported.
     static void storeShown(const Handler& store, const Handler& showAgain);

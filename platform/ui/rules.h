@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/numbers.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/ids.h"
 
@@ -28,6 +29,17 @@ inline Rule valid(Field& field, bool (*isValid)(const QString&), const QString& 
 {
     return meets(
         field, [&field, isValid] { return isValid(field.text()); }, refusal);
+}
+
+/// An amount of money: a number that the tables cannot hold, such as a product that the program proposed, is told
+/// as beyond their range, and any other text that is no amount as wrongly typed.
+inline Rule money(Field& field, const QString& refusal, const QString& beyondRange)
+{
+    return {&field, [&field, refusal, beyondRange] {
+                if (db::isMoney(field.text()))
+                    return QString();
+                return db::parseNumber(field.text()) ? beyondRange : refusal;
+            }};
 }
 
 /// A new ID, which its owner must be able to type again. One that holds text is not refused as missing.

@@ -3,8 +3,11 @@
 #include "tests/support/fixtures.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QStandardPaths>
 #include <QThread>
+
+#include <sys/resource.h>
 
 namespace test {
 namespace {
@@ -198,12 +201,105 @@ TEST_F(AccountsTest, WithoutTheKeyAPasswordCannotBeSeenButCanBeSet)
     signIn("admin");
     user.choose("MAdminM_chgPasswd");
     user.type("seller\t");
-    user.seesPart("无法查看该帐号的密码", "打开数据库出错");
+    user.seesPart("无法查看该帐号的密码：\n本机找不到保存密码副本所用的密钥文件。", "更改用户密码");
     user.fill({{"TxtNewPasswd", QString(70, 'x')}, {"TxtNewPasswdC", QString(64, 'x')}});
     user.press("Alt+D");
     seesPasswordChanged();
     user.click("TxtPasswd");
     EXPECT_EQ(user.text("TxtPasswd"), QString(64, 'x'));
+}
+
+TEST_F(AccountsTest, AKeyFileThatIsDamagedOrNoFileIsNamedAndAPasswordSetMeanwhileSaysItCannotBeSeen)
+{
+    const QString key =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/book-suite/password.key";
+    const struct {
+        std::function<void()> spoil;
+        const char* fault;
+    } spoiled[] = {
+        {[&] {
+             QFile file(key);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("\x13\x87\x05\xfe\x42", 5);
+         },
+            "保存密码副本所用的密钥文件已损坏"},
+        {[&] { ASSERT_TRUE(QFile::remove(key) && QDir().mkdir(key)); }, "保存密码副本所用的密钥文件不是普通文件"},
+    };
+    signIn("admin");
+    for (const auto& [spoil, fault] : spoiled) {
+        spoil();
+        user.choose("MAdminM_chgPasswd");
+        user.type("seller\t");
+        user.seesPart(QString("无法查看该帐号的密码：\n") + fault, "更改用户密码");
+        submit("\tnew\tnew");
+        user.seesPart(
+            QString("用户密码修改成功！请牢记！\n") + fault + "，\n以后不能在本机查看这个密码。", "更改密码");
+        user.press("Esc");
+        logOff();
+        signIn("seller", "new"); // the hash alone lets one in
+        EXPECT_EQ(user.window(), "FrmMain");
+        logOff();
+
+        // The key brought back: the copy made meanwhile holds nothing to show.
+        QDir(key).removeRecursively();
+        QFile::remove(key);
+        QFile file(key);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(32, 'k'));
+        file.close();
+        signIn("admin");
+        user.choose("MAdminM_chgPasswd");
+        user.type("seller\t");
+        user.sees("无法查看该帐号的密码：设置它时没有保存可以查看的副本。\n您仍然可以为该帐号设置新密码。",
+            "更改用户密码");
+        user.press("Esc");
+    }
+
+    // A new account's first password too.
+    spoiled[0].spoil();
+    user.choose("MAdminM_newUser");
+    submit("K3\t新人");
+    user.sees("请选择员工的身份！", "创建员工帐号");
+    user.press("Down", 2);
+    user.press("Alt+D");
+    user.sees("请填写员工的地址！", "创建员工帐号");
+    submit("南街");
+    user.seesPart(
+        "员工的帐号和密码就是你填写的员工帐号！\n请员工自行修改密码或立即修改密码。\n保存密码副本所用的密钥文件已损坏",
+        "注册成功");
+}
+
+TEST_F(AccountsTest, ACreationOrAProfileThatCannotBeWrittenNamesTheCause)
+{
+    const struct {
+        const char* cause;
+        std::function<void()> stop;
+        std::function<void()> end;
+    } stops[] = {
+        {"数据库正被其他程序锁定", [this] { sql("BEGIN IMMEDIATE"); }, [this] { sql("COMMIT"); }},
+        {"磁盘", [] { limitFileSizes(6'000); }, [] { limitFileSizes(RLIM_INFINITY); }},
+    };
+    signIn("seller");
+    const QString before = everything();
+    for (const auto& [cause, stop, end] : stops) {
+        user.choose("regme");
+        user.fill({{"TxtCard", "M2"}, {"TxtUName", "王五"}, {"TxtUDanWei", "工厂"}, {"TxtUDiZhi", "西街"}});
+        stop();
+        user.press("Alt+D");
+        user.seesPart(cause, "注册失败");
+        end();
+        user.press("Esc");
+
+        user.choose("MBSM_modify");
+        user.type("m1\t");
+        user.fill("TxtUDiZhi", "西街");
+        stop();
+        user.press("Alt+D");
+        user.seesPart(cause, "操作失败");
+        end();
+        user.press("Esc");
+    }
+    EXPECT_EQ(everything(), before);
 }
 
 TEST_F(AccountsTest, AnOwnProfileIsSavedButNotItsKeyLevelOrDate)

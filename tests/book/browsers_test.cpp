@@ -45,9 +45,9 @@ TEST_F(BrowsersTest, StaffAreCorrectedAndDeletedButNeverAManager)
     user.agrees("你确定要删除该员工帐号吗？", "信息管理");
     user.seesPart("refused", "数据库错误");
     EXPECT_EQ(everything(), before);
+    EXPECT_EQ(position(), "<库管>"); // nothing was deleted
 
     refuse({});
-    user.click("CmdNext");
     user.click("CmdDelete");
     user.agrees("你确定要删除该员工帐号吗？", "信息管理");
     EXPECT_EQ(position(), "经理>");
@@ -75,13 +75,46 @@ TEST_F(BrowsersTest, AMemberStaysUnlessNothingSpeaksAgainstTheDeletion)
     sql("ALTER TABLE 售书记录 RENAME TO lost");
     deleteLast();
     user.seesPart("检索失败！", "检索错误");
-    EXPECT_EQ(position(), "Guest>");
+    EXPECT_EQ(position(), "<李四"); // nothing was deleted
 
     file->runScript("DELETE FROM lost; ALTER TABLE lost RENAME TO 售书记录; DELETE FROM Admin WHERE 用户ID = 'M1'");
     deleteLast();
     user.agrees("你确定要删除该会员帐号吗？", "信息管理");
     user.sees("会员帐号不存在！无法删除！", "删除帐号");
     EXPECT_EQ(sql("SELECT count(*) FROM 会员表"), "2");
+}
+
+TEST_F(BrowsersTest, ADeletionThatAnotherProgramsLockStopsIsToldOnceAndTheAccountStaysShown)
+{
+    const struct {
+        const char* browser;
+        const char* lock;
+        const char* question; ///< none where the check for purchases already fails
+        const char* title;
+        const char* window;
+    } cases[] = {
+        {"zhanghao", "BEGIN IMMEDIATE", "你确定要删除该员工帐号吗？", "数据库错误", "FrmUserAdmin"},
+        {"zhanghao", "BEGIN EXCLUSIVE", "你确定要删除该员工帐号吗？", "数据库错误", "FrmUserAdmin"},
+        {"HuiYuan", "BEGIN IMMEDIATE", "你确定要删除该会员帐号吗？", "数据库错误", "FrmHYMemo"},
+        {"HuiYuan", "BEGIN EXCLUSIVE", nullptr, "检索错误", "FrmHYMemo"},
+    };
+    signIn("admin");
+    const QString before = everything();
+    for (const auto& [browser, lock, question, title, window] : cases) {
+        user.choose(browser);
+        user.click("CmdLast");
+        const QString shown = position();
+        sql(lock);
+        user.click("CmdDelete");
+        if (question)
+            user.agrees(question, "信息管理");
+        user.seesPart("锁定", title);
+        EXPECT_EQ(user.window(), window) << browser << lock; // and no second message
+        sql("COMMIT");
+        EXPECT_EQ(position(), shown) << browser << lock;
+        user.press("Esc");
+    }
+    EXPECT_EQ(everything(), before);
 }
 
 TEST_F(BrowsersTest, AKeeperOnlyLooksAtMembers)

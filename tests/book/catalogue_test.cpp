@@ -95,7 +95,7 @@ TEST_F(CatalogueTest, ASupplierIsCorrectedOnlyAfterAPickAndNeverRegisteredTwice)
     sql("BEGIN EXCLUSIVE");
     user.pick("ComboDanWei", "S2");
     sql("COMMIT");
-    user.sees("检索数据库失败!", "数据库出错");
+    user.seesPart("数据库正被其他程序锁定", "数据库出错");
     user.press("Alt+U"); // the list shows S2, and the boxes S1
     user.sees("请选择供应商！", "选择供应商");
 

@@ -120,18 +120,46 @@ TEST_F(SalesTest, AFailedSaleGivesItsTrueReason)
 {
     signIn("seller");
     beginSale("B1", "");
-    for (const char* amount : {"9787020002207", "1..5", "."}) {
+    const QString tooLarge = "图书金额超出了一笔交易可以记录的范围!\n金额必须小于 1000000000.";
+    for (const auto& [amount, refusal] : {std::pair<QString, QString>{"9787020002207", tooLarge},
+             {"1..5", "图书金额填写错误!"}, {".", "图书金额填写错误!"}}) {
         user.fill({{"TxtShuLiang", "1"}, {"TxtZheKou", "1"}, {"TxtSJJinE", amount}});
         user.press("Alt+D");
-        user.sees("图书金额填写错误!", "填写金额");
+        user.sees(refusal, "填写金额");
         EXPECT_EQ(user.focus(), "TxtSJJinE");
     }
     user.fill("TxtSJJinE", "1");
 
     sql("BEGIN EXCLUSIVE");
     user.press("Alt+D");
-    user.sees("检索数据库出错!", "检索错误");
-    user.seesPart("锁定", "操作数据库出错 交易失败");
+    user.seesPart("锁定", "检索错误"); // the one message of this refusal
+    sql("COMMIT");
+    EXPECT_EQ(user.window(), "FrmSell");
+}
+
+TEST_F(SalesTest, AnAmountThatTheProgramProposesBeyondWhatCanBeRecordedIsToldAsSuch)
+{
+    sql("UPDATE Book SET 定价 = 999999999.9999, 库存量 = 5 WHERE 图书编号 = 'B1'");
+    sql("UPDATE 进书记录 SET 单价 = 999999999.9999");
+    signIn("seller");
+    beginSale("B1", "");
+    user.type("2\t1\t");
+    EXPECT_EQ(user.text("TxtSJJinE"), "1999999999.9998");
+    user.press("Alt+D");
+    user.sees("图书金额超出了一笔交易可以记录的范围!\n金额必须小于 1000000000.", "填写金额");
+    EXPECT_EQ(user.focus(), "TxtSJJinE");
+    user.press("Esc");
+    logOff();
+
+    signIn("keeper");
+    user.choose("MCangGuanB_tuiHuo");
+    user.type("s1");
+    user.press("Alt+G");
+    accept("B1");
+    accept("2");
+    user.sees("退货金额超出了一次退货可以记录的范围!\n金额必须小于 1000000000.", "办理退货");
+    EXPECT_EQ(user.text("TxtJinE"), "1999999999.9998");
+    EXPECT_EQ(sql("SELECT (SELECT count(*) FROM 售书记录), (SELECT count(*) FROM 退货记录)"), "0|0");
 }
 
 TEST_F(SalesTest, ALookupThatFailedSaysOnlyThatItFailed)
@@ -334,6 +362,11 @@ TEST_F(SalesTest, ATotalBeyondTheMoneyTypeFailsTheAnalysisAndShowsNoNumber)
     sql("INSERT INTO 售书记录 VALUES ('X9', 9000000000000000000, 'Guest', 1, 1, '2020-1-2.', '无', NULL)");
     sql("INSERT INTO 售书记录 VALUES ('X9', 9000000000000000000, 'Guest', 1, 1, '2020-1-3.', '无', NULL)");
     user.press("Alt+G");
+    user.sees(failure, "检索数据库出错");
+
+    // The same rule in the window that sums each title's sales.
+    user.press("Esc");
+    user.choose("MAdminT_Sell");
     user.sees(failure, "检索数据库出错");
 }
 
