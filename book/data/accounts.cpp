@@ -69,6 +69,14 @@ bool accountExists(db::Database& db, const QString& id)
     return db.exists("SELECT 用户身份 FROM Admin WHERE " + byId.sql, byId.parameters);
 }
 
+std::optional<QString> roleOfAccount(db::Database& db, const QString& storedId)
+{
+    for (const db::Row& account : db.all("SELECT 用户ID, 用户身份 FROM Admin WHERE 用户ID = ?", {storedId}))
+        if (account.text(0) == storedId)
+            return account.text(1);
+    return std::nullopt;
+}
+
 bool changePassword(db::Database& db, const QString& id, const QString& oldPassword, const QString& newPassword)
 {
     const StoredPassword stored(newPassword);

@@ -50,6 +50,9 @@ bool Registration::store(const ui::Handler& create)
     } catch (const IdTaken&) {
         m_form.refuseText(TxtCard, {m_wording.idTaken, m_wording.title});
         return false;
+    } catch (const db::AccountLapsed& lapsed) {
+        m_form.warn(lapsed.description(), "注册失败");
+        return false;
     } catch (const db::Error&) {
         m_form.warn(m_wording.failure, "注册失败");
         return false;
