@@ -26,8 +26,8 @@ const Register& registerOf(People people)
     return people == People::Members ? members : staff;
 }
 
-void createAccount(db::Database& db, const QString& id, const QString& role,
-    const QString& insertProfile, const db::Values& profile)
+void createAccount(db::Database& db, const QString& id, const QString& role, const QString& insertProfile,
+    const db::Values& profile)
 {
     const StoredPassword password(id);
     db::Transaction transaction(db);
@@ -116,8 +116,9 @@ void removePerson(db::Database& db, People people, const Person& shown)
             return findPerson(db, people, shown.id);
         },
         [&] {
-            // Only the sign-in of the same kind: another program may have left a profile without its own.
-            db.run("DELETE FROM Admin WHERE 用户ID = ? AND (用户身份 = '会员') = ?",
+            // Only the sign-in of the same kind: the ID may be another kind's where another program left a
+            // profile without its own.
+            db.update("DELETE FROM Admin WHERE 用户ID = ? AND (用户身份 = '会员') = ?",
                 {shown.id, qint64{people == People::Members}});
             db.update("DELETE FROM " + names.table + " WHERE " + names.key + " = ?", {shown.id});
         });

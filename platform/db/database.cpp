@@ -366,8 +366,8 @@ bool Database::writes(const QString& sql)
         return known->second;
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt* statement = nullptr;
-    const int result =
-        sqlite3_prepare_v2(m_connection->engine.getHandle(), text.constData(), int(text.size()), &statement, nullptr);
+    const int result = sqlite3_prepare_v2(
+        m_connection->engine.getHandle(), text.constData(), int(text.size()), &statement, nullptr);
     const bool writes = statement && sqlite3_stmt_readonly(statement) == 0;
     sqlite3_finalize(statement);
     if (result != SQLITE_OK) // told by the statement's own use

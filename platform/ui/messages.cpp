@@ -151,7 +151,8 @@ void leaveWhenIdle()
     if (handlersRunning > 0)
         return;
     // Posted, so that it runs when the windows of the handler that ended have let go of it.
-    QMetaObject::invokeMethod(qApp, [then = std::exchange(leaving, {})] { then(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [then = std::exchange(leaving, {})] { then(); }, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -175,7 +176,13 @@ void leaveDialogs(const Handler& then)
     const bool asked = static_cast<bool>(leaving);
     leaving = then;
     if (handlersRunning == 0 && !asked)
-        QMetaObject::invokeMethod(qApp, [] { if (leaving) leaveWhenIdle(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp,
+            [] {
+                if (leaving)
+                    leaveWhenIdle();
+            },
+            Qt::QueuedConnection);
 }
 
 } // namespace ui

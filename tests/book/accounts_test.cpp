@@ -240,9 +240,9 @@ TEST_F(AccountsTest, AMembersDeleteLeavesTheStaffAccountAndAnIdOfEitherKindIsNew
     sql("INSERT INTO Admin (用户ID, 用户密码, 用户身份) VALUES ('noadm', '', '仓库管理员')");
     const auto member = book::findPerson(*file, book::People::Members, "NOADM");
     ASSERT_TRUE(member);
-    book::removePerson(*file, book::People::Members, *member);
-    EXPECT_EQ(sql("SELECT 用户ID, 用户身份 FROM Admin WHERE 用户ID = 'noadm'"), "noadm|仓库管理员");
-    EXPECT_EQ(sql("SELECT count(*) FROM 会员表 WHERE 会员卡号 = 'NOADM'"), "0");
+    const QString before = everything();
+    EXPECT_THROW(book::removePerson(*file, book::People::Members, *member), db::RowMissing);
+    EXPECT_EQ(everything(), before);
 }
 
 TEST_F(AccountsTest, AnAccountDeletedOrChangedSinceItsSignInWritesNothingAndSignsInAgain)

@@ -59,9 +59,8 @@ TEST_F(LendingTest, AManagerDeletedOrStrippedSinceTheSignInLendsNothingAndSignsI
         user.type("1\n");
         sql(change);
         lend("1", "", "");
-        user.sees(QString(change).startsWith("DELETE")
-                ? "该管理员已经不存在，本次操作没有完成！\n请重新登录。"
-                : "该管理员的权限已被更改，本次操作没有完成！\n请重新登录。",
+        user.sees(QString(change).startsWith("DELETE") ? "该管理员已经不存在，本次操作没有完成！\n请重新登录。"
+                                                       : "该管理员的权限已被更改，本次操作没有完成！\n请重新登录。",
             "Pavrel", Icon::Critical);
         EXPECT_EQ(user.window(), "frmLogin");
         EXPECT_EQ(loans(), "");
