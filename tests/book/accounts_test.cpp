@@ -270,9 +270,10 @@ TEST_F(AccountsTest, AnAccountDeletedOrChangedSinceItsSignInWritesNothingAndSign
         EXPECT_EQ(everything(), before);
     }
 
-    // A password changed meanwhile keeps the session.
+    // A password changed meanwhile keeps the session, and so does an ID that the sign-in would still take.
     signIn("seller");
     book::setPassword(*file, "seller", "new");
+    sql("UPDATE Admin SET 用户ID = 'SELLER' WHERE 用户ID = 'seller'");
     user.choose("MBSM_modify");
     user.type("m1\t");
     user.fill("TxtUDiZhi", "西街");
