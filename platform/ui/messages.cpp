@@ -139,10 +139,14 @@ Handler leaving; ///< what runs once the dialogs are closed
 
 void closeDialogs()
 {
-    // Each one's loop ends when it closes, so that the handlers below it end in turn.
-    while (QWidget* top = QApplication::activeModalWidget())
-        if (!top->close())
+    // Each one's loop ends when it closes, so that the handlers below it end in turn. One that refuses to go, or
+    // stays on top, ends the round.
+    for (QWidget* top = QApplication::activeModalWidget(); top && top->close();) {
+        QWidget* next = QApplication::activeModalWidget();
+        if (next == top)
             break;
+        top = next;
+    }
 }
 
 void leaveWhenIdle()
