@@ -116,6 +116,16 @@ bool accountExists(db::Database& db, const QString& id)
     return db.exists("SELECT 用户身份 FROM Admin WHERE " + byId.sql, byId.parameters);
 }
 
+std::optional<QString> roleOfAccount(db::Database& db, const QString& storedId)
+{
+    // The sign-in takes an ID in any case of its letters, and so does this: another program may have changed it so.
+    const std::vector<db::Row> accounts = db.all("SELECT 用户ID, 用户身份 FROM Admin WHERE 用户ID = ?", {storedId});
+    for (const db::Row& account : accounts)
+        if (account.text(0) == storedId)
+            return account.text(1);
+    return accounts.size() == 1 ? std::optional(accounts.front().text(1)) : std::nullopt;
+}
+
 bool changePassword(db::Database& db, const QString& id, const QString& oldPassword, const QString& newPassword)
 {
     const StoredPassword stored(newPassword);

@@ -40,6 +40,9 @@ struct Account {
 /// The account, if the password is its own.
 std::optional<Account> authenticate(db::Database& db, const QString& id, const QString& password);
 bool accountExists(db::Database& db, const QString& id);
+/// The role of the account stored under this ID, else under the only one that differs from it in the case of its
+/// ASCII letters, if there is such an account.
+std::optional<QString> roleOfAccount(db::Database& db, const QString& storedId);
 /// Only where `oldPassword` holds for the very password that the new one replaces; false if it does not, or there
 /// is no such account.
 bool changePassword(db::Database& db, const QString& id, const QString& oldPassword, const QString& newPassword);

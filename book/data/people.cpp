@@ -26,14 +26,15 @@ const Register& registerOf(People people)
     return people == People::Members ? members : staff;
 }
 
-void createAccount(db::Database& db, People people, const QString& id, const QString& role,
-    const QString& insertProfile, const db::Values& profile)
+void createAccount(db::Database& db, const QString& id, const QString& role, const QString& insertProfile,
+    const db::Values& profile)
 {
     const StoredPassword password(id);
     db::Transaction transaction(db);
-    const Register& names = registerOf(people);
-    // By another copy of the program since the window looked, or a profile that another program left alone.
-    if (accountExists(db, id) || db::keyIsTaken(db, names.table, names.key, id))
+    // By another copy of the program since the window looked, or a profile of either kind that another program
+    // left without its account: the ID would sign in as that one's too.
+    if (accountExists(db, id) || db::keyIsTaken(db, "会员表", "会员卡号", id)
+        || db::keyIsTaken(db, "员工表", "员工帐号", id))
         throw IdTaken();
     db.run(insertProfile, profile);
     db.run("INSERT INTO Admin (用户ID, 用户密码, 用户身份, 密码副本) VALUES (?, ?, ?, ?)",
@@ -46,7 +47,7 @@ void createAccount(db::Database& db, People people, const QString& id, const QSt
 void createMember(db::Database& db, const QString& card, const Profile& profile)
 {
     const auto& [name, sex, address, unit, email, phone, motto] = profile;
-    createAccount(db, People::Members, card, role::member,
+    createAccount(db, card, role::member,
         "INSERT INTO 会员表 (会员卡号, 会员等级, 姓名, 性别, 地址, 单位, 电子邮件, 电话, 人生格言, 注册日期) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {card, noLevel, name, sex, address, unit, email, phone, motto, db::nowText()});
@@ -55,7 +56,7 @@ void createMember(db::Database& db, const QString& card, const Profile& profile)
 void createStaff(db::Database& db, const QString& id, const QString& role, const Profile& profile)
 {
     const auto& [name, sex, address, mobile, email, phone, motto] = profile;
-    createAccount(db, People::Staff, id, role,
+    createAccount(db, id, role,
         "INSERT INTO 员工表 (员工帐号, 姓名, 性别, 地址, 手机, 电子邮件, 电话, 人生格言, 创建日期) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {id, name, sex, address, mobile, email, phone, motto, db::nowText()});
@@ -115,7 +116,10 @@ void removePerson(db::Database& db, People people, const Person& shown)
             return findPerson(db, people, shown.id);
         },
         [&] {
-            db.update("DELETE FROM Admin WHERE 用户ID = ?", {shown.id});
+            // Only the sign-in of the same kind: the ID may be another kind's where another program left a
+            // profile without its own.
+            db.update("DELETE FROM Admin WHERE 用户ID = ? AND (用户身份 = '会员') = ?",
+                {shown.id, qint64{people == People::Members}});
             db.update("DELETE FROM " + names.table + " WHERE " + names.key + " = ?", {shown.id});
         });
 }

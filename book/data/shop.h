@@ -2,6 +2,7 @@
 
 #include "book/data/titles.h"
 #include "platform/db/database.h"
+#include "platform/db/session.h"
 
 namespace book {
 
@@ -18,13 +19,18 @@ struct Shop {
 
     void chooseTitle(const Title& title);
 
+    /// From now on each write is refused where the account is gone or its role is no longer this one.
+    void signIn(const QString& id, const QString& role);
+    void signOut();
+
     QString folder;
     db::Database db;
 
     // Who is signed in
     QString UserShenFen; ///< the role; empty while nobody is
     bool IsLogIn = false;
-    QString UserID; ///< as typed; it outlives a log-off
+    QString UserID; ///< as stored; it outlives a log-off
+    db::Session session{db};
 
     // What one step of a stock-in, a sale or a return has chosen for the next
     QString GYSID;

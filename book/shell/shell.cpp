@@ -10,13 +10,18 @@ Shell::Shell(Shop& shop)
     : m_shop(shop)
 {
     QApplication::setWindowIcon(ui::icon("shop"));
+    QObject::connect(&m_shop.session, &db::Session::lapsed, [this] {
+        ui::leaveDialogs([this] {
+            if (m_shop.IsLogIn)
+                showSignIn();
+        });
+    });
     showSignIn();
 }
 
 void Shell::showSignIn()
 {
-    m_shop.UserShenFen.clear();
-    m_shop.IsLogIn = false;
+    m_shop.signOut();
     auto signIn = std::make_unique<FrmLogIn>(m_shop);
     QObject::connect(signIn.get(), &FrmLogIn::signedIn, signIn.get(), [this] { showFrame(); });
     QObject::connect(signIn.get(), &FrmLogIn::closed, signIn.get(), [] { ui::endProgram(); });

@@ -53,9 +53,7 @@ void FrmLogIn::checkLogIn(const QString& id, const QString& password)
         return;
     if (!account)
         return warn("用户名或密码错误！请重新输入！", "登陆失败");
-    m_shop.UserShenFen = account->role;
-    m_shop.UserID = account->id; // the member's own windows find the member by it
-    m_shop.IsLogIn = true;
+    m_shop.signIn(account->id, account->role); // the member's own windows find the member by the ID
     emit signedIn();
 }
 

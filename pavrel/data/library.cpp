@@ -38,6 +38,25 @@ QString Library::databasePath(const QString& programFolder)
     return QDir(programFolder).filePath("library.mdb");
 }
 
+void Library::signIn(const Manager& manager)
+{
+    signedIn = manager;
+    session.begin([this]() -> std::optional<QString> {
+        const auto stored = findManager(db, signedIn->id);
+        if (!stored || stored->id != signedIn->id)
+            return "该管理员已经不存在，本次操作没有完成！\n请重新登录。";
+        if ((signedIn->keepsReaders && !stored->keepsReaders) || (signedIn->keepsBooks && !stored->keepsBooks))
+            return "该管理员的权限已被更改，本次操作没有完成！\n请重新登录。";
+        return std::nullopt;
+    });
+}
+
+void Library::signOut()
+{
+    session.end();
+    signedIn.reset();
+}
+
 QString Library::defaultPicturePath() const
 {
     return QDir(folder).filePath("ico/photo.ico");

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "pavrel/data/managers.h"
 #include "platform/db/database.h"
+#include "platform/db/session.h"
 
 namespace pavrel {
 
@@ -34,8 +36,14 @@ struct Library {
     static QString databasePath(const QString& programFolder);
     QString defaultPicturePath() const;
 
+    /// From now on each write is refused where the manager is gone or has lost a right held at the sign-in.
+    void signIn(const Manager& manager);
+    void signOut();
+
     QString folder;
     db::Database db;
+    db::Session session{db};
+    std::optional<Manager> signedIn;
 };
 
 } // namespace pavrel

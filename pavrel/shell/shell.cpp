@@ -12,6 +12,12 @@ Shell::Shell(Library& library)
     : m_library(library)
 {
     QApplication::setWindowIcon(ui::icon("library"));
+    QObject::connect(&m_library.session, &db::Session::lapsed, [this] {
+        ui::leaveDialogs([this] {
+            if (m_library.signedIn)
+                showSignIn();
+        });
+    });
 }
 
 bool Shell::Main()
@@ -31,6 +37,7 @@ bool Shell::Main()
 
 void Shell::showSignIn()
 {
+    m_library.signOut();
     auto signIn = std::make_unique<frmLogin>(m_library);
     QObject::connect(signIn.get(), &frmLogin::signedIn, signIn.get(),
         [this](const Manager& manager) { showMainWindow(manager); });
@@ -40,6 +47,7 @@ void Shell::showSignIn()
 
 void Shell::showMainWindow(const Manager& manager)
 {
+    m_library.signIn(manager);
     auto window = std::make_unique<MDIMain>(m_library, manager);
     QObject::connect(window.get(), &MDIMain::signInRequested, window.get(), [this] { showSignIn(); });
     QObject::connect(window.get(), &MDIMain::closed, window.get(), [] { ui::endProgram(); });

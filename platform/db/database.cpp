@@ -184,6 +184,7 @@ struct Database::Connection {
 
     SQLite::Database engine;
     std::unordered_map<QString, SQLite::Statement> statements; // few, since values are never part of the text
+    std::unordered_map<QString, bool> writes;                  // whether each of them may change the file
     bool refusesWrites = false;
 };
 
@@ -257,6 +258,11 @@ void Database::connect()
             "file format write version " + QString::number(version) + '\n' + QDir::toNativeSeparators(m_path)));
 }
 
+void Database::setWriteGuard(std::function<void()> guard)
+{
+    m_writeGuard = std::move(guard);
+}
+
 int Database::run(const QString& sql, const Values& parameters)
 {
     int changed = 0;
@@ -273,6 +279,11 @@ void Database::update(const QString& sql, const Values& parameters)
 void Database::runScript(const QString& sql)
 {
     connect();
+    if (m_writeGuard && !m_connection->inTransaction()) {
+        Transaction transaction(*this);
+        runScript(sql);
+        return transaction.commit();
+    }
     try {
         refuseWritesIfDamaged();
         m_connection->engine.exec(sql.toStdString());
@@ -324,6 +335,11 @@ void Database::use(const QString& sql, const Values& parameters,
     const std::function<void(SQLite::Statement&)>& read, OnLock onLock)
 {
     connect();
+    if (m_writeGuard && !m_connection->inTransaction() && writes(sql)) {
+        Transaction transaction(*this);
+        use(sql, parameters, read, onLock);
+        return transaction.commit();
+    }
     try {
         refuseWritesIfDamaged();
         m_connection->engine.setBusyTimeout(onLock == OnLock::Wait ? busyTimeoutMs : 0);
@@ -339,6 +355,24 @@ void Database::use(const QString& sql, const Values& parameters,
     } catch (const SQLite::Exception& failure) {
         throw failed(failure);
     }
+}
+
+bool Database::writes(const QString& sql)
+{
+    if (sql.startsWith("BEGIN")) // takes the write lock and writes nothing: the guard runs after it
+        return false;
+    const auto known = m_connection->writes.find(sql);
+    if (known != m_connection->writes.end())
+        return known->second;
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    const int result = sqlite3_prepare_v2(
+        m_connection->engine.getHandle(), text.constData(), int(text.size()), &statement, nullptr);
+    const bool writes = statement && sqlite3_stmt_readonly(statement) == 0;
+    sqlite3_finalize(statement);
+    if (result != SQLITE_OK) // told by the statement's own use
+        return false;
+    return m_connection->writes.try_emplace(sql, writes).first->second;
 }
 
 std::optional<Error> Database::damage(std::chrono::milliseconds budget)
@@ -412,6 +446,14 @@ Transaction::Transaction(Database& database)
     : m_database(database)
 {
     m_database.run("BEGIN IMMEDIATE");
+    if (m_database.m_writeGuard) {
+        try {
+            m_database.m_writeGuard();
+        } catch (...) {
+            m_database.rollBack();
+            throw;
+        }
+    }
 }
 
 Transaction::~Transaction()

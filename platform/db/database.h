@@ -54,6 +54,10 @@ public:
     /// Makes sure that the file is there and is ours.
     void connect();
 
+    /// What every write must pass from now on, judged inside its transaction: a transaction's at its start, a lone
+    /// statement's in a transaction of its own. It may read, and throws to refuse the write. Empty for none.
+    void setWriteGuard(std::function<void()> guard);
+
     /// Returns the number of rows changed.
     int run(const QString& sql, const Values& parameters = {});
     /// A change to a row that has to be there.
@@ -89,6 +93,8 @@ private:
     /// Hands the bound statement to `read` and resets it afterwards.
     void use(const QString& sql, const Values& parameters, const std::function<void(SQLite::Statement&)>& read,
         OnLock onLock = OnLock::Wait);
+    /// Whether the statement may change the file.
+    bool writes(const QString& sql);
     /// Marks a file of an earlier version as of this one, in one transaction, where the file can be written. Throws
     /// Error, with its cause, where that fails.
     void bringUpToDate(SQLite::Database& engine, int version) const;
@@ -101,6 +107,7 @@ private:
 
     QString m_path;
     Format m_format;
+    std::function<void()> m_writeGuard;
     bool m_queryOnly = false;
     std::unique_ptr<Connection> m_connection;
     std::shared_ptr<std::optional<Error>> m_damage = std::make_shared<std::optional<Error>>();

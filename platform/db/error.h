@@ -51,6 +51,15 @@ struct RowChanged : Error {
     explicit RowChanged(Refused refused = Refused::Save);
 };
 
+/// The account that is signed in is gone, or may no longer do the work, by another program's change. Nothing
+/// was written, and the program goes back to the sign-in. The description says which.
+struct AccountLapsed : Error {
+    explicit AccountLapsed(const QString& why)
+        : Error(withCause(why))
+    {
+    }
+};
+
 /// The result of a lookup that must not come up empty.
 template <class Found>
 Found existing(std::optional<Found> found)

@@ -4,6 +4,7 @@
 #include "platform/ui/handover.h"
 #include "platform/ui/line_edit.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -131,14 +132,61 @@ QString askId(QWidget* parent, const QString& prompt, const QString& title)
     return ask(parent, prompt, title, {}, std::numeric_limits<int>::max(), true);
 }
 
+namespace {
+
+int handlersRunning = 0;
+Handler leaving; ///< what runs once the dialogs are closed
+
+void closeDialogs()
+{
+    // Each one's loop ends when it closes, so that the handlers below it end in turn. One that refuses to go, or
+    // stays on top, ends the round.
+    for (QWidget* top = QApplication::activeModalWidget(); top && top->close();) {
+        QWidget* next = QApplication::activeModalWidget();
+        if (next == top)
+            break;
+        top = next;
+    }
+}
+
+void leaveWhenIdle()
+{
+    closeDialogs();
+    if (handlersRunning > 0)
+        return;
+    // Posted, so that it runs when the windows of the handler that ended have let go of it.
+    QMetaObject::invokeMethod(
+        qApp, [then = std::exchange(leaving, {})] { then(); }, Qt::QueuedConnection);
+}
+
+} // namespace
+
 void runGuarded(QWidget* parent, const Handler& handler)
 {
+    ++handlersRunning;
     try {
         handler();
     } catch (const Shown&) {
     } catch (const std::exception& failure) {
         showMessage(parent, {QString::fromUtf8(failure.what()), {}, Icon::Critical});
     }
+    --handlersRunning;
+    if (leaving)
+        leaveWhenIdle();
+}
+
+void leaveDialogs(const Handler& then)
+{
+    const bool asked = static_cast<bool>(leaving);
+    leaving = then;
+    if (handlersRunning == 0 && !asked)
+        QMetaObject::invokeMethod(
+            qApp,
+            [] {
+                if (leaving)
+                    leaveWhenIdle();
+            },
+            Qt::QueuedConnection);
 }
 
 } // namespace ui

@@ -33,4 +33,8 @@ struct Shown {};
 /// Runs an event's handler. An exception that leaves it is shown, and never reaches Qt.
 void runGuarded(QWidget* parent, const Handler& handler);
 
+/// Closes every dialog once the handler that is running has ended, and runs `then` from the event loop once no
+/// handler runs any more: for leaving every window, such as when the account that is signed in has lapsed.
+void leaveDialogs(const Handler& then);
+
 } // namespace ui

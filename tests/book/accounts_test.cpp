@@ -323,6 +323,60 @@ TEST_F(AccountsTest, AnOwnProfileIsSavedButNotItsKeyLevelOrDate)
     user.sees("用户身份验证错！请重新登陆！", "会员资料");
 }
 
+TEST_F(AccountsTest, AMembersDeleteLeavesTheStaffAccountAndAnIdOfEitherKindIsNew)
+{
+    sql("INSERT INTO 会员表 (会员卡号, 会员等级, 姓名, 地址, 单位, 注册日期) "
+        "VALUES ('NOADM', '☆☆☆☆☆', '无帐号', '东街', '学校', '2021-02-03 04:05:06')");
+    EXPECT_THROW(book::createStaff(*file, "noadm", book::role::keeper, {.name = "新人"}), book::IdTaken);
+    sql("INSERT INTO 员工表 (员工帐号, 姓名, 创建日期) VALUES ('NOCARD', '无帐号', '2021-02-03 04:05:06')");
+    EXPECT_THROW(book::createMember(*file, "nocard", {.name = "王五"}), book::IdTaken);
+    EXPECT_EQ(sql("SELECT count(*) FROM Admin WHERE 用户ID IN ('noadm', 'nocard')"), "0");
+
+    // As another program may have left them: a member's card that a staff account also holds.
+    sql("INSERT INTO Admin (用户ID, 用户密码, 用户身份) VALUES ('noadm', '', '仓库管理员')");
+    const auto member = book::findPerson(*file, book::People::Members, "NOADM");
+    ASSERT_TRUE(member);
+    const QString before = everything();
+    EXPECT_THROW(book::removePerson(*file, book::People::Members, *member), db::RowMissing);
+    EXPECT_EQ(everything(), before);
+}
+
+TEST_F(AccountsTest, AnAccountDeletedOrChangedSinceItsSignInWritesNothingAndSignsInAgain)
+{
+    const struct {
+        const char* change;
+        const char* told;
+    } cases[] = {
+        {"DELETE FROM Admin WHERE 用户ID = 'M1'", "该帐号已经不存在，本次操作没有完成！\n请重新登录。"},
+        {"UPDATE Admin SET 用户身份 = '游客' WHERE 用户ID = 'M1'",
+            "该帐号的身份已被更改为游客，本次操作没有完成！\n请重新登录。"},
+    };
+    const QString hash = sql("SELECT 用户密码 FROM Admin WHERE 用户ID = 'M1'");
+    for (const auto& [change, told] : cases) {
+        SCOPED_TRACE(change);
+        sql("INSERT OR REPLACE INTO Admin (用户ID, 用户密码, 用户身份) VALUES ('M1', ?, '会员')", {hash});
+        signIn("m1");
+        user.choose("ziliao");
+        user.fill("TxtUDiZhi", "西街");
+        sql(change);
+        const QString before = everything();
+        user.press("Alt+D");
+        user.sees(told, "操作失败");
+        EXPECT_EQ(user.window(), "FrmLogIn");
+        EXPECT_EQ(everything(), before);
+    }
+
+    // A password changed meanwhile keeps the session, and so does an ID that the sign-in would still take.
+    signIn("seller");
+    book::setPassword(*file, "seller", "new");
+    sql("UPDATE Admin SET 用户ID = 'SELLER' WHERE 用户ID = 'seller'");
+    user.choose("MBSM_modify");
+    user.type("m1\t");
+    user.fill("TxtUDiZhi", "西街");
+    user.press("Alt+D");
+    user.seesInfo("会员资料修改成功！", "修改成功");
+}
+
 TEST_F(AccountsTest, AnotherProfileIsLoadedOnLeavingTheAccountBox)
 {
     signIn("admin");

@@ -1,3 +1,4 @@
+#include "book/data/people.h"
 #include "tests/support/fixtures.h"
 
 namespace test {
@@ -160,6 +161,38 @@ TEST_F(SalesTest, AnAmountThatTheProgramProposesBeyondWhatCanBeRecordedIsToldAsS
     user.sees("退货金额超出了一次退货可以记录的范围!\n金额必须小于 1000000000.", "办理退货");
     EXPECT_EQ(user.text("TxtJinE"), "1999999999.9998");
     EXPECT_EQ(sql("SELECT (SELECT count(*) FROM 售书记录), (SELECT count(*) FROM 退货记录)"), "0|0");
+}
+
+TEST_F(SalesTest, ASellerDeletedOrMadeAMemberSinceTheSignInSellsNothingAndSignsInAgain)
+{
+    const QString account = sql("SELECT 用户密码, 密码副本 FROM Admin WHERE 用户ID = 'seller'");
+    const struct {
+        std::function<void()> change;
+        const char* told;
+    } cases[] = {
+        {[this] {
+             book::removePerson(*file, book::People::Staff,
+                 *book::findPerson(*file, book::People::Staff, "seller")); // as another copy's 员工帐号管理 does
+         },
+            "该帐号已经不存在，本次操作没有完成！\n请重新登录。"},
+        {[this] { sql("UPDATE Admin SET 用户身份 = '会员' WHERE 用户ID = 'seller'"); },
+            "该帐号的身份已被更改为会员，本次操作没有完成！\n请重新登录。"},
+    };
+    for (const auto& [change, told] : cases) {
+        sql("INSERT OR IGNORE INTO 员工表 (员工帐号, 姓名) VALUES ('seller', '店员')");
+        sql("INSERT OR REPLACE INTO Admin (用户ID, 用户密码, 用户身份, 密码副本) VALUES ('seller', ?, '售书员', ?)",
+            {account.section('|', 0, 0), account.section('|', 1)});
+        signIn("seller");
+        beginSale("b1", "m1");
+        user.type("1\t");
+        change();
+        const QString before = everything();
+        accept("1");
+        confirm();
+        user.sees(told, "操作数据库出错 交易失败");
+        EXPECT_EQ(user.window(), "FrmLogIn");
+        EXPECT_EQ(everything(), before);
+    }
 }
 
 TEST_F(SalesTest, ALookupThatFailedSaysOnlyThatItFailed)

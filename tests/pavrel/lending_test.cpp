@@ -50,6 +50,30 @@ TEST_F(LendingTest, AReaderGetsThreeBooksAndReturnsExactlyTheTickedCopy)
     EXPECT_EQ(returnBoxes(), "红楼梦||一部书名长过十个字的小说史");
 }
 
+TEST_F(LendingTest, AManagerDeletedOrStrippedSinceTheSignInLendsNothingAndSignsInAgain)
+{
+    for (const char* change :
+        {"DELETE FROM 管理员 WHERE MANAGER_ID = 'admin'", "UPDATE 管理员 SET MANAGER_BOOK = 0"}) {
+        SCOPED_TRACE(change);
+        const QString stored = sql("SELECT * FROM 管理员 WHERE MANAGER_ID = 'admin'");
+        user.type("1\n");
+        sql(change);
+        lend("1", "", "");
+        user.sees(QString(change).startsWith("DELETE") ? "该管理员已经不存在，本次操作没有完成！\n请重新登录。"
+                                                       : "该管理员的权限已被更改，本次操作没有完成！\n请重新登录。",
+            "Pavrel", Icon::Critical);
+        EXPECT_EQ(user.window(), "frmLogin");
+        EXPECT_EQ(loans(), "");
+        sql("DELETE FROM 管理员 WHERE MANAGER_ID = 'admin'");
+        const QStringList fields = stored.split('|');
+        sql("INSERT INTO 管理员 (MANAGER_ID, MANAGER_NAME, MANAGER_PASS, MANAGER_USER, MANAGER_BOOK, MANAGER_PHOTO) "
+            "VALUES (?, ?, ?, ?, ?, ?)",
+            {fields[0], fields[1], fields[2], fields[3].toLongLong(), fields[4].toLongLong(), fields[5]});
+        signIn();
+        user.choose("bookborrow");
+    }
+}
+
 TEST_F(LendingTest, FullWidthNumbersFindTheirReaderAndBook)
 {
     user.fill("txt_userid(0)", "１");
