@@ -28,8 +28,17 @@ struct TotalOutOfRange : db::Error {
     TotalOutOfRange();
 };
 
+/// All time in the order of the sales, newest first; a period by date, the latest day first.
 db::Listing salesIn(const Period& period);
 /// Throws TotalOutOfRange where a total, or a product within it, leaves the money type.
 SalesTotals totalsIn(db::Database& db, const Period& period);
+
+/// What a window of a period shows: its sales and their totals, of one moment.
+struct PeriodSales {
+    db::RowList sales;
+    SalesTotals totals;
+};
+/// Another program's sale, stored between the reading of the list and that of the totals, is in neither.
+PeriodSales periodSales(db::Database& db, const Period& period);
 
 } // namespace book

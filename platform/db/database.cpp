@@ -408,6 +408,26 @@ void Database::rollBack() noexcept
         m_connection.reset();
 }
 
+bool Database::inTransaction() const
+{
+    return m_connection && m_connection->inTransaction();
+}
+
+ReadTransaction::ReadTransaction(Database& database)
+{
+    database.connect();
+    if (database.inTransaction())
+        return;
+    database.run("BEGIN");
+    m_database = &database;
+}
+
+ReadTransaction::~ReadTransaction()
+{
+    if (m_database)
+        m_database->rollBack();
+}
+
 Transaction::Transaction(Database& database)
     : m_database(database)
 {

@@ -83,6 +83,7 @@ public:
 private:
     friend class RowList;
     friend class Transaction;
+    friend class ReadTransaction;
     struct Connection;
     enum class OnLock { Wait, Fail };
 
@@ -94,6 +95,7 @@ private:
     void bringUpToDate(SQLite::Database& engine, int version) const;
     static Row currentRow(SQLite::Statement& statement);
     void rollBack() noexcept;
+    bool inTransaction() const;
     /// The failure as Error, taking note of the damage that it tells.
     Error failed(const SQLite::Exception& failure);
     void noteDamage(const Error& damage);
@@ -117,6 +119,19 @@ public:
 
 private:
     Database& m_database;
+};
+
+/// Reads of one moment: what its reads find is the file as it stood at the first of them, whatever another
+/// program writes meanwhile, which waits for its end. Within a Transaction it adds nothing. Show nothing while it
+/// lasts.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(Database& database);
+    ~ReadTransaction();
+    Q_DISABLE_COPY_MOVE(ReadTransaction)
+
+private:
+    Database* m_database = nullptr; ///< where this one began the transaction
 };
 
 namespace detail {

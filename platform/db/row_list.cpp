@@ -1,6 +1,5 @@
 #include "platform/db/row_list.h"
 
-#include <QScopeGuard>
 #include <SQLiteCpp/SQLiteCpp.h>
 
 namespace db {
@@ -63,8 +62,7 @@ std::vector<Row> RowList::readAll() const
     std::vector<Row> rows;
     if (isEmpty())
         return rows;
-    m_database->run("BEGIN");
-    const auto release = qScopeGuard([this] { m_database->rollBack(); });
+    const ReadTransaction moment(*m_database);
     for (int index = 0; index < size(); ++index)
         if (Row row = read(index); !row.isEmpty())
             rows.push_back(std::move(row));

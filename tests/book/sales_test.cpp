@@ -1,4 +1,10 @@
+#include "book/data/postings.h"
 #include "tests/support/fixtures.h"
+
+#include <QScopeGuard>
+
+#include <atomic>
+#include <thread>
 
 namespace test {
 namespace {
@@ -314,6 +320,59 @@ TEST_F(SalesTest, TheAnalysisSumsExactlyThePeriodTyped)
     user.press("Esc");
     user.choose("MAdminT_Sell");
     EXPECT_EQ(user.column("DataGrid1", "书名") + user.column("DataGrid1", "总金额"), "红楼梦|呐喊60.3|60");
+}
+
+TEST_F(SalesTest, APeriodListsItsDaysByDate)
+{
+    sql("INSERT INTO 售书记录 SELECT 'B1', 1, 'Guest', 1, 1, column1, '无', NULL FROM (VALUES "
+        "('2027-1-4.'), ('2027-1-14.'), ('2027-1-1.'), ('2027-1-4.'), ('2026-12-31.'), ('2027-10-2.'))");
+    signIn("admin");
+    user.choose("MAdminT_year");
+    for (const auto& [month, expected] : std::vector<std::array<const char*, 2>>{
+             {"", "2027-10-2.|2027-1-14.|2027-1-4.|2027-1-4.|2027-1-1."},
+             {"1", "2027-1-14.|2027-1-4.|2027-1-4.|2027-1-1."},
+         }) {
+        user.fill({{"TxtYear", "2027"}, {"TxtMonth", month}, {"TxtDay", ""}});
+        user.press("Alt+G");
+        EXPECT_EQ(user.column("DataGrid1", "日期"), QString(expected));
+    }
+    EXPECT_EQ(user.column("DataGrid1", "流水号"), QString("2|4|1|3")) << "the later sale of a day first";
+}
+
+// Another program posts while the window reads: what it shows is of one moment.
+TEST_F(SalesTest, APeriodsTotalsAreThoseOfTheSalesListed)
+{
+    const QString today = book::saleDateText(QDate::currentDate());
+    sql("INSERT INTO 售书记录 VALUES ('B1', 1, 'Guest', 1, 50, ?, '无', NULL)", {today});
+    const auto refreshes = [&](const QString& window) {
+        user.choose(window);
+        std::atomic<bool> done = false;
+        std::thread otherProgram([&] {
+            db::Database other(filePath, book::databaseFormat);
+            while (!done) {
+                other.run("INSERT INTO 售书记录 VALUES ('B1', 1, 'Guest', 1, 50, ?, '无', NULL)", {today});
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+        const auto stop = qScopeGuard([&] {
+            done = true;
+            otherProgram.join();
+        });
+        for (int refresh = 0; refresh < 20; ++refresh) {
+            user.press("Alt+F");
+            // A row locked while it is painted shows empty, and is counted all the same.
+            const qsizetype listed = user.column("DataGrid1", "实收金额").split('|').size();
+            EXPECT_EQ(
+                user.texts({"TxtNUM", "TxtMoney"}), QString::number(listed) + '|' + QString::number(50 * listed));
+        }
+    };
+    signIn("seller");
+    refreshes("MBSL_TJ");
+    user.press("Esc");
+    logOff();
+    signIn("admin");
+    refreshes("MAdminT_year");
+    user.press("Esc");
 }
 
 TEST_F(SalesTest, ATotalBeyondTheMoneyTypeFailsTheAnalysisAndShowsNoNumber)
