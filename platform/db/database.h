@@ -68,6 +68,10 @@ public:
     std::optional<QString> text(const QString& sql, const Values& parameters = {});
     bool exists(const QString& sql, const Values& parameters = {});
 
+    /// Rows that this object has inserted, changed or deleted, over all its connections; it only grows. A window
+    /// compares it to learn whether its program wrote meanwhile.
+    std::int64_t changesMade() const;
+
     /// The damage that the engine finds in the file's structure within `budget`. A check that could not finish
     /// finds none.
     std::optional<Error> damage(std::chrono::milliseconds budget);
@@ -105,6 +109,7 @@ private:
     Format m_format;
     bool m_queryOnly = false;
     std::unique_ptr<Connection> m_connection;
+    std::int64_t m_changesOfEarlierConnections = 0;
     std::shared_ptr<std::optional<Error>> m_damage = std::make_shared<std::optional<Error>>();
 };
 

@@ -26,6 +26,7 @@ QString keyQueryOf(const Listing& listing)
 
 RowList::RowList(Database& database, const Listing& listing)
     : m_database(&database)
+    , m_listing(listing)
     , m_rowQuery("SELECT " + listing.columns + " FROM " + listing.source + " WHERE " + listing.key.join(" = ? AND ")
           + " = ?")
     , m_keys(static_cast<int>(listing.key.size()))
@@ -85,6 +86,11 @@ Row RowList::shown(int index) const
 std::optional<Error> RowList::damage() const
 {
     return m_database ? m_database->damage(longestCheck) : std::nullopt;
+}
+
+RowList RowList::readAgain() const
+{
+    return m_database ? RowList(*m_database, m_listing) : RowList();
 }
 
 Row RowList::fetch(int index, Database::OnLock onLock) const

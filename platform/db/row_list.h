@@ -45,11 +45,15 @@ public:
     /// Why a row is gone: the damage to the file that lost it, or nothing where another program deleted it.
     std::optional<Error> damage() const;
 
+    /// The same listing read anew; a list of no rows where it has none.
+    RowList readAgain() const;
+
 private:
     Row fetch(int index, Database::OnLock onLock) const;
     const Row& cached(int index, Database::OnLock onLock) const;
 
     Database* m_database = nullptr;
+    Listing m_listing;
     QString m_rowQuery;
     QStringList m_columnNames;
     RowKeys m_keys;

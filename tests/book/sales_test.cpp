@@ -33,6 +33,7 @@ TEST_F(SalesTest, AMembersSaleByKeyboardLowersTheStockAndSetsTheLevel)
 {
     sql("UPDATE Book SET 库存量 = 12");
     signIn("seller");
+    EXPECT_EQ(user.column("DataGrid1", "库存量"), "12|12");
     beginSale("b1", "m1");
     user.type("12\t");
     EXPECT_EQ(user.texts({"TxtShuMing", "TxtHYXingMing", "TxtYouHui", "TxtJinE"}), "红楼梦|李四|0.95|226.86");
@@ -45,6 +46,7 @@ TEST_F(SalesTest, AMembersSaleByKeyboardLowersTheStockAndSetsTheLevel)
         QString("B1|12|M1|0.9|214.92|%1-%2-%3.|无|1").arg(today.year()).arg(today.month()).arg(today.day()));
     EXPECT_EQ(
         sql("SELECT 库存量, 会员等级 FROM Book, 会员表 WHERE 图书编号 = 'B1' AND 会员卡号 = 'M1'"), "0|★★☆☆☆");
+    EXPECT_EQ(user.column("DataGrid1", "库存量"), "0|12") << "the catalogue in sight shows the sale at once";
     user.choose("MBSL_TJ");
     EXPECT_EQ(user.texts({"TxtNUM", "TxtMoney"}), "12|214.92");
 }
