@@ -23,16 +23,6 @@ Period Period::typed(const QString& year, const QString& month, const QString& d
     return {year + '-' + month + '-' + (day.isEmpty() ? "%" : day + '.')};
 }
 
-namespace {
-
-// The sale date as a number that sorts as the dates do, 20270104 for "2027-1-4.", whose text would stand after
-// "2027-1-14.".
-const QString monthOn = "substr(日期, instr(日期, '-') + 1)";
-const QString dayNumber = "CAST(日期 AS INTEGER) * 10000 + CAST(" + monthOn + " AS INTEGER) * 100 + CAST(substr("
-    + monthOn + ", instr(" + monthOn + ", '-') + 1) AS INTEGER)";
-
-} // namespace
-
 db::Listing salesIn(const Period& period)
 {
     db::Listing sales = listing::salesWithCost;
@@ -42,8 +32,7 @@ db::Listing salesIn(const Period& period)
         sales.parameters = inPeriod.parameters;
         // The view holds one row a sale, so its keys come from the sales alone. "+" keeps SQLite from walking all
         // sales to spare itself the sort.
-        sales.keyQuery =
-            "SELECT 流水号 FROM 售书记录 WHERE " + inPeriod.sql + " ORDER BY " + dayNumber + " DESC, +流水号 DESC";
+        sales.keyQuery = "SELECT 流水号 FROM 售书记录 WHERE " + inPeriod.sql + " ORDER BY +流水号 DESC";
     }
     return sales;
 }

@@ -28,7 +28,7 @@ struct TotalOutOfRange : db::Error {
     TotalOutOfRange();
 };
 
-/// All time in the order of the sales, newest first; a period by date, the latest day first.
+/// The sales in their order, the latest first.
 db::Listing salesIn(const Period& period);
 /// Throws TotalOutOfRange where a total, or a product within it, leaves the money type.
 SalesTotals totalsIn(db::Database& db, const Period& period);

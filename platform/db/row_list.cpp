@@ -27,8 +27,9 @@ QString keyQueryOf(const Listing& listing)
 RowList::RowList(Database& database, const Listing& listing)
     : m_database(&database)
     , m_listing(listing)
-    , m_rowQuery("SELECT " + listing.columns + " FROM " + listing.source + " WHERE " + listing.key.join(" = ? AND ")
-          + " = ?")
+    , m_rowQuery(listing.rowQuery.isEmpty() ? "SELECT " + listing.columns + " FROM " + listing.source + " WHERE "
+                  + listing.key.join(" = ? AND ") + " = ?"
+                                            : listing.rowQuery)
     , m_keys(static_cast<int>(listing.key.size()))
 {
     database.use(keyQueryOf(listing), listing.parameters, [this](SQLite::Statement& keys) {

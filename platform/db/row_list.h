@@ -17,6 +17,8 @@ struct Listing {
     QString columns = "*";
     /// A cheaper way to the same keys in the same order, where SQLite does not find it through the source.
     QString keyQuery;
+    /// A way to a row by its key, in its parts' order, where the source has none. It names the columns.
+    QString rowQuery;
 };
 
 /// A long result that opens at once: it reads only the keys of its rows and fetches a row when asked for it.

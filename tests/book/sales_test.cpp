@@ -322,23 +322,14 @@ TEST_F(SalesTest, TheAnalysisSumsExactlyThePeriodTyped)
     user.press("Esc");
     user.choose("MAdminT_Sell");
     EXPECT_EQ(user.column("DataGrid1", "书名") + user.column("DataGrid1", "总金额"), "红楼梦|呐喊60.3|60");
-}
 
-TEST_F(SalesTest, APeriodListsItsDaysByDate)
-{
-    sql("INSERT INTO 售书记录 SELECT 'B1', 1, 'Guest', 1, 1, column1, '无', NULL FROM (VALUES "
-        "('2027-1-4.'), ('2027-1-14.'), ('2027-1-1.'), ('2027-1-4.'), ('2026-12-31.'), ('2027-10-2.'))");
-    signIn("admin");
-    user.choose("MAdminT_year");
-    for (const auto& [month, expected] : std::vector<std::array<const char*, 2>>{
-             {"", "2027-10-2.|2027-1-14.|2027-1-4.|2027-1-4.|2027-1-1."},
-             {"1", "2027-1-14.|2027-1-4.|2027-1-4.|2027-1-1."},
-         }) {
-        user.fill({{"TxtYear", "2027"}, {"TxtMonth", month}, {"TxtDay", ""}});
-        user.press("Alt+G");
-        EXPECT_EQ(user.column("DataGrid1", "日期"), QString(expected));
-    }
-    EXPECT_EQ(user.column("DataGrid1", "流水号"), QString("2|4|1|3")) << "the later sale of a day first";
+    // Another program's sale of "b2" and one of a title that is gone, in two cases
+    sql("INSERT INTO 售书记录 SELECT column1, column2, 'Guest', 1, column3, '2021-2-2.', '无', NULL FROM (VALUES "
+        "('b2', 5, 1.5), ('X9', 1, 1), ('x9', 1, 1))");
+    user.press("Alt+F");
+    EXPECT_EQ(user.column("DataGrid1", "图书编号") + ';' + user.column("DataGrid1", "总数量") + ';'
+            + user.column("DataGrid1", "总金额"),
+        "B2|B1|X9;8|4|2;61.5|60.3|2");
 }
 
 // Another program posts while the window reads: what it shows is of one moment.
