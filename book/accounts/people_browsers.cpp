@@ -29,24 +29,25 @@ PeopleBrowser::PeopleBrowser(Shop& shop, const QString& name, People people, con
     onClick(CmdDelete, [this] { remove(); });
 }
 
-bool PeopleBrowser::askAndRemove()
+PeopleBrowser::Removal PeopleBrowser::askAndRemove()
 {
     if (!ask(m_wording.deleteQuestion, "信息管理"))
-        return false;
+        return Removal::Declined;
     try {
         storeShown([this] { removePerson(db(), m_people, m_current); }, [this] { showAgain(); });
     } catch (const HasPurchases&) {
         warn("该会员有购书记录，不可以删除！", "不可删除");
+        return Removal::Refused;
     } catch (const db::RowChanged& error) {
         warn(error.description(), "数据库错误");
-        return false;
+        return Removal::Refused;
     } catch (const db::RowMissing&) {
         warn(m_wording.rowMissing, "删除帐号");
     } catch (const db::Error& error) {
         warn(error.description(), "数据库错误");
-        return false; // nothing changed, and the list could not be read again now either
+        return Removal::Refused;
     }
-    return true;
+    return Removal::Done;
 }
 
 db::RowList PeopleBrowser::listRecords()
@@ -119,7 +120,7 @@ void FrmUserAdmin::remove()
 {
     if (current().standing == role::manager)
         return warn("你正在执行非法操作！不能删除经理帐号！", "删除错误");
-    if (askAndRemove())
+    if (askAndRemove() == Removal::Done)
         reloadAtFirst();
 }
 
@@ -150,14 +151,14 @@ void FrmHYMemo::remove()
 {
     if (current().id == guestCard)
         return warn("该帐号是游客帐号，不能删除！", "不可删除");
+    // A refused deletion leaves the member in sight; a declined one shows the first again.
     const auto hasBought = checkBook(current().id);
     if (!hasBought)
-        return; // told, and the list could not be read again now either
-    if (*hasBought)
-        warn("该会员有购书记录，不可以删除！", "不可删除");
-    else if (!askAndRemove())
         return;
-    reloadAtFirst();
+    if (*hasBought)
+        return warn("该会员有购书记录，不可以删除！", "不可删除");
+    if (askAndRemove() != Removal::Refused)
+        reloadAtFirst();
 }
 
 std::optional<bool> FrmHYMemo::checkBook(const QString& card)

@@ -28,10 +28,13 @@ protected:
     virtual void remove() = 0;
 
     const Person& current() const { return m_current; }
-    /// Asks, and on Yes tries to delete the current account. Answers whether the list is to be read again: not
-    /// after No, nor where another program had changed the account, which is then shown as it is now, nor after a
-    /// failure, which left the account as it was.
-    bool askAndRemove();
+    enum class Removal {
+        Declined,
+        Refused, ///< told; the account stays shown, as it is now where another program had changed it
+        Done,    ///< deleted, or found gone
+    };
+    /// Asks, and on Yes tries to delete the current account.
+    Removal askAndRemove();
 
 private:
     db::RowList listRecords() override;

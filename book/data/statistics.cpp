@@ -53,4 +53,11 @@ SalesTotals totalsIn(db::Database& db, const Period& period)
     return {whole(0), {whole(1)}, {whole(2)}};
 }
 
+PeriodSales periodSales(db::Database& db, const Period& period)
+{
+    const db::ReadTransaction moment(db);
+    db::RowList sales(db, salesIn(period));
+    return {std::move(sales), totalsIn(db, period)};
+}
+
 } // namespace book

@@ -23,8 +23,17 @@ struct SalesTotals {
     db::Total profit; ///< of the sales whose title has a purchase price
 };
 
+/// The sales in their order, the latest first.
 db::Listing salesIn(const Period& period);
 /// Throws db::Error::outOfRange() where a total, or a product within it, leaves the money type.
 SalesTotals totalsIn(db::Database& db, const Period& period);
+
+/// What a window of a period shows: its sales and their totals, of one moment.
+struct PeriodSales {
+    db::RowList sales;
+    SalesTotals totals;
+};
+/// Another program's sale, stored between the reading of the list and that of the totals, is in neither.
+PeriodSales periodSales(db::Database& db, const Period& period);
 
 } // namespace book

@@ -17,9 +17,9 @@ bool PeriodWindow::showPeriod(const Period& period)
     try {
         // Both are read before either shows, so that a failure never leaves one period's totals under another's
         // rows.
-        db::RowList rows(db(), salesIn(period));
-        showTotals(totalsIn(db(), period));
-        DataGrid1.showRows(std::move(rows));
+        PeriodSales shown = periodSales(db(), period);
+        showTotals(shown.totals);
+        DataGrid1.showRows(std::move(shown.sales));
         return true;
     } catch (const db::Error& error) {
         warn("统计失败，" + error.description(), "检索数据库出错");

@@ -191,6 +191,18 @@ void Workspace::activated()
     attempt("数据库错误", [this] { m_tabs.first().page->load(); });
 }
 
+// A dialog's posting shows at once, as where the user chose the tab again, but the page keeps what was typed into
+// it and where its grids were scrolled to.
+void Workspace::showOwnChanges(std::int64_t changesBefore)
+{
+    if (m_shop.db.changesMade() == changesBefore)
+        return;
+    attempt("数据库错误", [this] {
+        for (ui::Grid* grid : m_tabs.at(SSTabGuest.currentIndex()).page->findChildren<ui::Grid*>())
+            grid->readAgain();
+    });
+}
+
 // A command that names the current tab reads its lists again, which is how a user sees what a dialog has changed.
 void Workspace::makeCurrent(int tab)
 {

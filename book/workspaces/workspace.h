@@ -72,7 +72,11 @@ protected:
     template <class First>
     ui::Handler open()
     {
-        return [this] { ui::openDialog<First>(*this, m_shop); };
+        return [this] {
+            const std::int64_t before = m_shop.db.changesMade();
+            ui::openDialog<First>(*this, m_shop);
+            showOwnChanges(before);
+        };
     }
 
     void resizeEvent(QResizeEvent* event) override;
@@ -85,6 +89,8 @@ private:
     };
 
     void activated() override;
+    /// Where this program has written since `changesBefore`, the grids in sight read their lists anew.
+    void showOwnChanges(std::int64_t changesBefore);
     void makeCurrent(int tab);
     void loadCurrentTab();
     ui::Command searchCommand(const QString& name, SearchBy field);

@@ -55,7 +55,7 @@ frmbook_search::frmbook_search(Library& library)
         TreeView1.clearSelection();
         search();
     });
-    onClick(Cmd_Book_clear, [this] { listAll(); });
+    onClick(Cmd_Book_clear, [this] { showAll(); });
     onClick(Cmd_Book_print, [this] { preview(); });
     onClick(Cmd_Book_del, [this] { removeSelected(); });
     on(TreeView1, &CategoryTree::nodeChosen, [this] { searchCategory(); });
@@ -67,6 +67,12 @@ frmbook_search::frmbook_search(Library& library)
 }
 
 void frmbook_search::activated()
+{
+    showAll();
+}
+
+// Also what 重置 does, so that it brings back the tree where a lock kept it empty at the opening.
+void frmbook_search::showAll()
 {
     listAll();
     const QStringList categories = bookCategories(library.db);
@@ -99,7 +105,7 @@ void frmbook_search::showBooks(db::RowList books)
 
 void frmbook_search::list(db::RowList books)
 {
-    emit statusChanged("共有图书" + QString::number(books.size()) + "本满足条件");
+    setStatus("共有图书" + QString::number(books.size()) + "本满足条件");
     showBooks(std::move(books));
 }
 

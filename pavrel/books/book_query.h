@@ -16,6 +16,7 @@ public:
 
 private:
     void activated() override;
+    void showAll();
     void resetquery();
     void showCriterion();
     void showBooks(db::RowList books);

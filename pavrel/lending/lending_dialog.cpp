@@ -68,7 +68,9 @@ void frmbook_borrow::layOut()
     };
     SSTab1.setObjectName("SSTab1");
     addTab("借阅", ui::table(lendLines), {Cmdjy_search, Cmdjieyue, cmdjy_clear, cmdjy_exit});
-    addTab("归还", ui::table(returnLines), {cmdgh_search, Cmdguihuan, cmdgh_clear, cmdgh_exit});
+    m_returnTable = static_cast<QGridLayout*>(ui::table(returnLines));
+    m_moreSlotsLine = m_returnTable->rowCount();
+    addTab("归还", m_returnTable, {cmdgh_search, Cmdguihuan, cmdgh_clear, cmdgh_exit});
     addTab("借阅一览", MSHFlexGrid1, {Command9});
     setContent(ui::column({SSTab1}));
     setTabSequence({&m_lendReader});
@@ -92,6 +94,7 @@ void frmbook_borrow::reset()
 void frmbook_borrow::clearbooks()
 {
     showNote({});
+    m_moreSlots.clear();
     for (LoanSlot& slot : m_slots)
         slot.clear();
     Cmdjieyue.setEnabled(false);
@@ -141,6 +144,24 @@ void frmbook_borrow::showlent(const std::vector<Loan>& loans)
         else
             m_slots[index].showToday();
     }
+    // Only another program gives a reader more loans; each can be returned here all the same.
+    m_moreSlots.clear();
+    for (std::size_t index = m_slots.size(); index < loans.size(); ++index) {
+        auto& slot = *m_moreSlots.emplace_back(
+            std::make_unique<LoanSlot>(static_cast<int>(index) + 1, LoanSlot::ReturnTabAlone));
+        slot.placeReturnLine(*m_returnTable, m_moreSlotsLine + static_cast<int>(m_moreSlots.size()) - 1);
+        slot.offerReturn(loans[index]);
+    }
+}
+
+std::vector<LoanSlot*> frmbook_borrow::allSlots()
+{
+    std::vector<LoanSlot*> all;
+    for (LoanSlot& slot : m_slots)
+        all.push_back(&slot);
+    for (const auto& slot : m_moreSlots)
+        all.push_back(slot.get());
+    return all;
 }
 
 void frmbook_borrow::lendNewBooks()
@@ -183,8 +204,8 @@ void frmbook_borrow::returnTicked()
         return refuse(m_returnReader, plain("请输入读者编号"));
     QStringList bookIds;
     bool areThisReaders = true;
-    for (const LoanSlot& slot : m_slots) {
-        if (const auto loan = slot.tickedLoan()) {
+    for (const LoanSlot* slot : allSlots()) {
+        if (const auto loan = slot->tickedLoan()) {
             bookIds.append(loan->bookId);
             areThisReaders = areThisReaders && loan->readerId == m_returnReader.text();
         }
@@ -194,12 +215,12 @@ void frmbook_borrow::returnTicked()
     const QStringList notLent = takeBack(m_library.db, m_returnReader.text(), bookIds);
 
     QStringList returnedBefore;
-    for (LoanSlot& slot : m_slots) {
-        if (const auto loan = slot.tickedLoan()) {
+    for (LoanSlot* slot : allSlots()) {
+        if (const auto loan = slot->tickedLoan()) {
             if (notLent.contains(loan->bookId))
                 returnedBefore.append(captionOf(*loan));
-            slot.clear();
-            slot.showToday();
+            slot->clear();
+            slot->showToday();
             showNote({});
         }
     }

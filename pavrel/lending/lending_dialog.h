@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include <array>
+#include <memory>
 
 namespace pavrel {
 
@@ -39,10 +40,15 @@ private:
     void returnTicked();
     void listLoans();
     void offerSelectedLoan();
+    /// The three slots, then those of the loans beyond them.
+    std::vector<LoanSlot*> allSlots();
 
     Library& m_library;
     QTabWidget SSTab1;
     std::array<LoanSlot, loanLimit> m_slots{LoanSlot(1), LoanSlot(2), LoanSlot(3)};
+    std::vector<std::unique_ptr<LoanSlot>> m_moreSlots;
+    QGridLayout* m_returnTable = nullptr;
+    int m_moreSlotsLine = 0;
 
     ui::IdBox m_lendReader{"txt_userid(0)", longestNumber};
     ui::Label m_lendNote{"lbl_msg(0)"};

@@ -24,9 +24,10 @@ QString captionOf(const Loan& loan)
     return loan.title.isEmpty() ? loan.bookId : loan.title;
 }
 
-LoanSlot::LoanSlot(int position)
-    : lendBox(member("txt_bookid", position), longestNumber)
+LoanSlot::LoanSlot(int position, Tabs tabs)
+    : lendBox(tabs == BothTabs ? member("txt_bookid", position) : QString(), longestNumber)
     , m_label("图书编号" + QString::number(position))
+    , m_returnLabel({}, m_label)
     , m_lendDate(member("lbl_lenddate", position))
     , m_returnBox(member("txt_bookid", position + loanLimit))
     , m_tick(member("Check1", position), "还")
@@ -47,7 +48,15 @@ ui::Items LoanSlot::lendLine()
 
 ui::Items LoanSlot::returnLine()
 {
-    return {m_label, m_returnBox, m_tick, m_returnDate};
+    return {&m_returnLabel, m_returnBox, m_tick, m_returnDate};
+}
+
+void LoanSlot::placeReturnLine(QGridLayout& table, int line)
+{
+    table.addWidget(&m_returnLabel, line, 0, Qt::AlignRight | Qt::AlignVCenter);
+    table.addWidget(&m_returnBox, line, 1);
+    table.addWidget(&m_tick, line, 2);
+    table.addWidget(&m_returnDate, line, 3);
 }
 
 void LoanSlot::clear()

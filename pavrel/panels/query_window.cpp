@@ -21,4 +21,10 @@ bool QueryWindow::hasForeignWildcard(const ui::Field& box)
     return box.text().contains('*') || box.text().contains('?');
 }
 
+void QueryWindow::setStatus(const QString& text)
+{
+    m_status = text;
+    emit statusChanged(text);
+}
+
 } // namespace pavrel

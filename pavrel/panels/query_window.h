@@ -10,6 +10,10 @@ namespace pavrel {
 class QueryWindow : public ui::ChildWindow {
     Q_OBJECT
 
+public:
+    /// What it last said of its list, which the frame shows while this window is in front.
+    const QString& status() const { return m_status; }
+
 signals:
     void statusChanged(const QString& text);
 
@@ -20,9 +24,13 @@ protected:
     void setFrames(QWidget* upper, QWidget* lower);
     /// Other programs use "*" and "?" as wildcards; here it is "%".
     static bool hasForeignWildcard(const ui::Field& box);
+    void setStatus(const QString& text);
 
     Library& library;
     ui::Grid MSHFlexGrid1{"MSHFlexGrid1"};
+
+private:
+    QString m_status;
 };
 
 } // namespace pavrel

@@ -74,7 +74,7 @@ void frmuser_search::search()
         refuse(m_id, plain("没有匹配的查询信息，请重新输入"));
         return reset();
     }
-    emit statusChanged("共有" + QString::number(readers.size()) + "条满足条件");
+    setStatus("共有" + QString::number(readers.size()) + "条满足条件");
     showReaders(std::move(readers));
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/launcher.h"
 
 #include <QCloseEvent>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolBar>
@@ -32,6 +33,12 @@ MDIMain::MDIMain(Library& library, const Manager& manager)
     addCommands(manager);
     status().setPanel(ProgramPanel, "Pavrel");
     status().setPanel(ManagerPanel, "当前管理员:" + manager.name);
+    connect(&area(), &QMdiArea::subWindowActivated, this, &MDIMain::showStatusOf);
+}
+
+MDIMain::~MDIMain()
+{
+    area().disconnect(this); // the frame's children go after this part of it, each activating the next
 }
 
 // It cannot be moved, so it stays maximised.
@@ -123,6 +130,15 @@ void MDIMain::showQuery()
     connect(query.get(), &Query::statusChanged, this, &MDIMain::showStatus);
     connect(query.get(), &Query::closed, this, [this] { showStatus({}); });
     addChild(std::move(query), OpensMaximised);
+}
+
+// The message panel tells of the list in front, not of one behind it.
+void MDIMain::showStatusOf(QMdiSubWindow* holder)
+{
+    if (!holder)
+        return; // the frame itself has gone to the back
+    const auto* query = qobject_cast<const QueryWindow*>(holder->widget());
+    showStatus(query ? query->status() : QString());
 }
 
 void MDIMain::editReader()

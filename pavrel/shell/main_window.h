@@ -12,6 +12,7 @@ class MDIMain : public ui::FrameWindow {
 
 public:
     MDIMain(Library& library, const Manager& manager);
+    ~MDIMain() override;
 
 signals:
     void signInRequested();
@@ -32,6 +33,7 @@ private:
     void signInAgain();
     bool confirmQuit();
     void showStatus(const QString& text);
+    void showStatusOf(QMdiSubWindow* holder);
 
     Library& m_library;
 };

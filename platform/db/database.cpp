@@ -219,6 +219,7 @@ void Database::connect()
         return;
     if (m_connection && m_connection->fileHasMoved())
         m_damage->reset(); // the file found damaged has been replaced
+    m_changesOfEarlierConnections = changesMade();
     m_connection.reset();
     try {
         auto connection = std::make_unique<Connection>(m_path);
@@ -375,6 +376,12 @@ bool Database::writes(const QString& sql)
     return m_connection->writes.try_emplace(sql, writes).first->second;
 }
 
+std::int64_t Database::changesMade() const
+{
+    return m_changesOfEarlierConnections
+        + (m_connection ? sqlite3_total_changes64(m_connection->engine.getHandle()) : 0);
+}
+
 std::optional<Error> Database::damage(std::chrono::milliseconds budget)
 {
     connect();
@@ -438,8 +445,30 @@ void Database::refuseWritesIfDamaged()
 void Database::rollBack() noexcept
 {
     // Closing a connection undoes its transaction even where ROLLBACK itself fails.
-    if (m_connection && m_connection->inTransaction() && m_connection->engine.tryExec("ROLLBACK") != SQLITE_OK)
+    if (m_connection && m_connection->inTransaction() && m_connection->engine.tryExec("ROLLBACK") != SQLITE_OK) {
+        m_changesOfEarlierConnections = changesMade();
         m_connection.reset();
+    }
+}
+
+bool Database::inTransaction() const
+{
+    return m_connection && m_connection->inTransaction();
+}
+
+ReadTransaction::ReadTransaction(Database& database)
+{
+    database.connect();
+    if (database.inTransaction())
+        return;
+    database.run("BEGIN");
+    m_database = &database;
+}
+
+ReadTransaction::~ReadTransaction()
+{
+    if (m_database)
+        m_database->rollBack();
 }
 
 Transaction::Transaction(Database& database)

@@ -72,6 +72,10 @@ public:
     std::optional<QString> text(const QString& sql, const Values& parameters = {});
     bool exists(const QString& sql, const Values& parameters = {});
 
+    /// Rows that this object has inserted, changed or deleted, over all its connections; it only grows. A window
+    /// compares it to learn whether its program wrote meanwhile.
+    std::int64_t changesMade() const;
+
     /// The damage that the engine finds in the file's structure within `budget`. A check that could not finish
     /// finds none.
     std::optional<Error> damage(std::chrono::milliseconds budget);
@@ -87,6 +91,7 @@ public:
 private:
     friend class RowList;
     friend class Transaction;
+    friend class ReadTransaction;
     struct Connection;
     enum class OnLock { Wait, Fail };
 
@@ -100,6 +105,7 @@ private:
     void bringUpToDate(SQLite::Database& engine, int version) const;
     static Row currentRow(SQLite::Statement& statement);
     void rollBack() noexcept;
+    bool inTransaction() const;
     /// The failure as Error, taking note of the damage that it tells.
     Error failed(const SQLite::Exception& failure);
     void noteDamage(const Error& damage);
@@ -110,6 +116,7 @@ private:
     std::function<void()> m_writeGuard;
     bool m_queryOnly = false;
     std::unique_ptr<Connection> m_connection;
+    std::int64_t m_changesOfEarlierConnections = 0;
     std::shared_ptr<std::optional<Error>> m_damage = std::make_shared<std::optional<Error>>();
 };
 
@@ -124,6 +131,19 @@ public:
 
 private:
     Database& m_database;
+};
+
+/// Reads of one moment: what its reads find is the file as it stood at the first of them, whatever another
+/// program writes meanwhile, which waits for its end. Within a Transaction it adds nothing. Show nothing while it
+/// lasts.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(Database& database);
+    ~ReadTransaction();
+    Q_DISABLE_COPY_MOVE(ReadTransaction)
+
+private:
+    Database* m_database = nullptr; ///< where this one began the transaction
 };
 
 namespace detail {

@@ -1,6 +1,5 @@
 #include "platform/db/row_list.h"
 
-#include <QScopeGuard>
 #include <SQLiteCpp/SQLiteCpp.h>
 
 namespace db {
@@ -27,8 +26,10 @@ QString keyQueryOf(const Listing& listing)
 
 RowList::RowList(Database& database, const Listing& listing)
     : m_database(&database)
-    , m_rowQuery("SELECT " + listing.columns + " FROM " + listing.source + " WHERE " + listing.key.join(" = ? AND ")
-          + " = ?")
+    , m_listing(listing)
+    , m_rowQuery(listing.rowQuery.isEmpty() ? "SELECT " + listing.columns + " FROM " + listing.source + " WHERE "
+                  + listing.key.join(" = ? AND ") + " = ?"
+                                            : listing.rowQuery)
     , m_keys(static_cast<int>(listing.key.size()))
 {
     database.use(keyQueryOf(listing), listing.parameters, [this](SQLite::Statement& keys) {
@@ -63,8 +64,7 @@ std::vector<Row> RowList::readAll() const
     std::vector<Row> rows;
     if (isEmpty())
         return rows;
-    m_database->run("BEGIN");
-    const auto release = qScopeGuard([this] { m_database->rollBack(); });
+    const ReadTransaction moment(*m_database);
     for (int index = 0; index < size(); ++index)
         if (Row row = read(index); !row.isEmpty())
             rows.push_back(std::move(row));
@@ -87,6 +87,11 @@ Row RowList::shown(int index) const
 std::optional<Error> RowList::damage() const
 {
     return m_database ? m_database->damage(longestCheck) : std::nullopt;
+}
+
+RowList RowList::readAgain() const
+{
+    return m_database ? RowList(*m_database, m_listing) : RowList();
 }
 
 Row RowList::fetch(int index, Database::OnLock onLock) const

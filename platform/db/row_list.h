@@ -17,6 +17,8 @@ struct Listing {
     QString columns = "*";
     /// A cheaper way to the same keys in the same order, where SQLite does not find it through the source.
     QString keyQuery;
+    /// A way to a row by its key, in its parts' order, where the source has none. It names the columns.
+    QString rowQuery;
 };
 
 /// A long result that opens at once: it reads only the keys of its rows and fetches a row when asked for it.
@@ -45,11 +47,15 @@ public:
     /// Why a row is gone: the damage to the file that lost it, or nothing where another program deleted it.
     std::optional<Error> damage() const;
 
+    /// The same listing read anew; a list of no rows where it has none.
+    RowList readAgain() const;
+
 private:
     Row fetch(int index, Database::OnLock onLock) const;
     const Row& cached(int index, Database::OnLock onLock) const;
 
     Database* m_database = nullptr;
+    Listing m_listing;
     QString m_rowQuery;
     QStringList m_columnNames;
     RowKeys m_keys;

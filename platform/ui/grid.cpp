@@ -8,6 +8,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 namespace ui {
 
@@ -44,6 +45,14 @@ void Grid::showRows(db::RowList rows, const QStringList& captions)
 {
     m_model->setRows(std::move(rows), captions);
     scrollToTop();
+}
+
+void Grid::readAgain()
+{
+    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    m_model->setRows(rows().readAgain(), m_model->captions());
+    horizontalScrollBar()->setValue(scrolled.x());
+    verticalScrollBar()->setValue(scrolled.y());
 }
 
 const db::RowList& Grid::rows() const

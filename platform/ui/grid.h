@@ -18,6 +18,8 @@ public:
     /// Without captions, the columns stand under their own names.
     void showRows(db::RowList rows, const QStringList& captions = {});
     const db::RowList& rows() const;
+    /// Reads its listing anew, where it has one, and stays where it was scrolled to.
+    void readAgain();
 
     /// The selected row as the file holds it now; empty if there is none or it is gone.
     db::Row selectedRow() const;

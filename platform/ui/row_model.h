@@ -16,6 +16,7 @@ public:
 
     void setRows(db::RowList rows, const QStringList& captions);
     const db::RowList& rows() const { return m_rows; }
+    const QStringList& captions() const { return m_captions; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

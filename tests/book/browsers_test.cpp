@@ -45,7 +45,7 @@ TEST_F(BrowsersTest, StaffAreCorrectedAndDeletedButNeverAManager)
     user.agrees("你确定要删除该员工帐号吗？", "信息管理");
     user.seesPart("refused", "数据库错误");
     EXPECT_EQ(everything(), before);
-    EXPECT_EQ(position(), "<库管>"); // nothing was deleted
+    EXPECT_EQ(position(), "<库管>") << "a refused deletion leaves the record in sight";
 
     refuse({});
     user.click("CmdDelete");
@@ -71,11 +71,13 @@ TEST_F(BrowsersTest, AMemberStaysUnlessNothingSpeaksAgainstTheDeletion)
     user.sees("该帐号是游客帐号，不能删除！", "不可删除");
     deleteLast();
     user.sees("该会员有购书记录，不可以删除！", "不可删除");
+    EXPECT_EQ(position(), "<李四");
 
     sql("ALTER TABLE 售书记录 RENAME TO lost");
+    user.click("CmdFirst");
     deleteLast();
     user.seesPart("检索失败！", "检索错误");
-    EXPECT_EQ(position(), "<李四"); // nothing was deleted
+    EXPECT_EQ(position(), "<李四");
 
     file->runScript("DELETE FROM lost; ALTER TABLE lost RENAME TO 售书记录; DELETE FROM Admin WHERE 用户ID = 'M1'");
     deleteLast();

@@ -75,6 +75,7 @@ TEST_F(CatalogueTest, ANewKeeperTakesTheFirstBooksInByKeyboard)
     EXPECT_EQ(user.texts({"TxtGYS", "TxtBook", "TxtJinE"}), "北方书局|红楼梦|33.75");
     postAndConfirm();
     user.seesInfo("本次入帐操作成功!", "操作成功");
+    EXPECT_EQ(user.column("DataGrid1", "库存量"), "3") << "the catalogue in sight shows the stock-in at once";
 
     user.choose("findall");
     EXPECT_EQ(user.column("DataGrid1", "库存量") + user.column("DataGrid1", "图书分类"), "3小说");

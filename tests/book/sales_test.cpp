@@ -1,5 +1,11 @@
 #include "book/data/people.h"
+#include "book/data/postings.h"
 #include "tests/support/fixtures.h"
+
+#include <QScopeGuard>
+
+#include <atomic>
+#include <thread>
 
 namespace test {
 namespace {
@@ -28,6 +34,7 @@ TEST_F(SalesTest, AMembersSaleByKeyboardLowersTheStockAndSetsTheLevel)
 {
     sql("UPDATE Book SET 库存量 = 12");
     signIn("seller");
+    EXPECT_EQ(user.column("DataGrid1", "库存量"), "12|12");
     beginSale("b1", "m1");
     user.type("12\t");
     EXPECT_EQ(user.texts({"TxtShuMing", "TxtHYXingMing", "TxtYouHui", "TxtJinE"}), "红楼梦|李四|0.95|226.86");
@@ -40,6 +47,7 @@ TEST_F(SalesTest, AMembersSaleByKeyboardLowersTheStockAndSetsTheLevel)
         QString("B1|12|M1|0.9|214.92|%1-%2-%3.|无|1").arg(today.year()).arg(today.month()).arg(today.day()));
     EXPECT_EQ(
         sql("SELECT 库存量, 会员等级 FROM Book, 会员表 WHERE 图书编号 = 'B1' AND 会员卡号 = 'M1'"), "0|★★☆☆☆");
+    EXPECT_EQ(user.column("DataGrid1", "库存量"), "0|12") << "the catalogue in sight shows the sale at once";
     user.choose("MBSL_TJ");
     EXPECT_EQ(user.texts({"TxtNUM", "TxtMoney"}), "12|214.92");
 }
@@ -375,6 +383,50 @@ TEST_F(SalesTest, TheAnalysisSumsExactlyThePeriodTyped)
     user.press("Esc");
     user.choose("MAdminT_Sell");
     EXPECT_EQ(user.column("DataGrid1", "书名") + user.column("DataGrid1", "总金额"), "红楼梦|呐喊60.3|60");
+
+    // Another program's sale of "b2" and one of a title that is gone, in two cases
+    sql("INSERT INTO 售书记录 SELECT column1, column2, 'Guest', 1, column3, '2021-2-2.', '无', NULL FROM (VALUES "
+        "('b2', 5, 1.5), ('X9', 1, 1), ('x9', 1, 1))");
+    user.press("Alt+F");
+    EXPECT_EQ(user.column("DataGrid1", "图书编号") + ';' + user.column("DataGrid1", "总数量") + ';'
+            + user.column("DataGrid1", "总金额"),
+        "B2|B1|X9;8|4|2;61.5|60.3|2");
+}
+
+// Another program posts while the window reads: what it shows is of one moment.
+TEST_F(SalesTest, APeriodsTotalsAreThoseOfTheSalesListed)
+{
+    const QString today = book::saleDateText(QDate::currentDate());
+    sql("INSERT INTO 售书记录 VALUES ('B1', 1, 'Guest', 1, 50, ?, '无', NULL)", {today});
+    const auto refreshes = [&](const QString& window) {
+        user.choose(window);
+        std::atomic<bool> done = false;
+        std::thread otherProgram([&] {
+            db::Database other(filePath, book::databaseFormat);
+            while (!done) {
+                other.run("INSERT INTO 售书记录 VALUES ('B1', 1, 'Guest', 1, 50, ?, '无', NULL)", {today});
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+        const auto stop = qScopeGuard([&] {
+            done = true;
+            otherProgram.join();
+        });
+        for (int refresh = 0; refresh < 20; ++refresh) {
+            user.press("Alt+F");
+            // A row locked while it is painted shows empty, and is counted all the same.
+            const qsizetype listed = user.column("DataGrid1", "实收金额").split('|').size();
+            EXPECT_EQ(
+                user.texts({"TxtNUM", "TxtMoney"}), QString::number(listed) + '|' + QString::number(50 * listed));
+        }
+    };
+    signIn("seller");
+    refreshes("MBSL_TJ");
+    user.press("Esc");
+    logOff();
+    signIn("admin");
+    refreshes("MAdminT_year");
+    user.press("Esc");
 }
 
 TEST_F(SalesTest, ATotalBeyondTheMoneyTypeFailsTheAnalysisAndShowsNoNumber)

@@ -278,6 +278,31 @@ TEST_F(BooksTest, TheTreeShowsCategoriesThatCannotBeStored)
     EXPECT_EQ(user.items("TreeView1"), "所有|小说|小说史|数学");
 }
 
+TEST_F(BooksTest, ResetBringsBackTheTreeThatALockKeptFromTheOpening)
+{
+    sql("BEGIN EXCLUSIVE");
+    user.choose("booksearch");
+    user.seesPart("锁定", "Pavrel", Icon::Critical);
+    sql("ROLLBACK");
+    user.click("Cmd_Book_clear");
+    EXPECT_EQ(listed(), "1|2|3|4|5");
+    EXPECT_EQ(user.items("TreeView1"), "所有|小说|小说史|数学");
+}
+
+TEST_F(BooksTest, TheStatusBarTellsOfTheListInFront)
+{
+    user.choose("booksearch");
+    EXPECT_EQ(user.text("StatusBar1(3)"), "共有图书5本满足条件");
+    user.choose("usersearch");
+    EXPECT_EQ(user.text("StatusBar1(3)"), "");
+    user.press("Alt+S");
+    EXPECT_EQ(user.text("StatusBar1(3)"), "共有2条满足条件");
+    user.choose("booksearch");
+    EXPECT_EQ(user.text("StatusBar1(3)"), "共有图书5本满足条件");
+    user.press("Alt+E");
+    EXPECT_EQ(user.text("StatusBar1(3)"), "共有2条满足条件");
+}
+
 TEST_F(BooksTest, ABookIsEditedFromTheGridAndALentOneDeletedAfterTwoQuestions)
 {
     sql("INSERT INTO 借阅信息 VALUES ('1', '2', '2020-02-02')");

@@ -121,6 +121,24 @@ TEST_F(LendingTest, AReturnNamesTheBooksReturnedMeanwhileAndReturnsTheRest)
     EXPECT_EQ(returnBoxes(), "||");
 }
 
+TEST_F(LendingTest, EveryLoanThatAnotherProgramGaveIsListedAndReturned)
+{
+    sql("INSERT INTO 借阅信息 VALUES ('1', '1', '2020-02-02'), ('1', '3', '2020-02-03'), ('1', '4', '2020-02-04'),"
+        " ('1', '5', '2020-02-05')");
+    user.type("1\n");
+    EXPECT_EQ(user.text("lbl_msg(1)"), "该读者的借阅数量已满，请归还后再借");
+    EXPECT_EQ(user.texts({"txt_bookid(4)", "txt_bookid(5)", "txt_bookid(6)", "txt_bookid(7)", "lbl_lenddate(7)"}),
+        "红楼梦|一部书名长过十个字的小说史|几何|代数|2020-02-05");
+    EXPECT_TRUE(user.isVisible("Check1(4)"));
+    user.click("Check1(1)");
+    user.click("Cmdguihuan");
+    EXPECT_EQ(loans(), "1|1");
+
+    user.click("cmdgh_search");
+    EXPECT_EQ(user.text("lbl_msg(1)"), "该读者已借阅数量=1");
+    EXPECT_FALSE(user.isVisible("txt_bookid(7)")) << "a slot beyond three goes with its reader";
+}
+
 TEST_F(LendingTest, SlotsThatAreNoLongerThisReadersLoansReturnNothing)
 {
     sql("INSERT INTO 借阅信息 VALUES ('1', '1', '2020-02-02'), ('2', '2', '2020-02-02')");
