@@ -404,17 +404,18 @@ TEST_F(InputTest, ALengthCountsNoCharacterThatShowsNothing)
 TEST_F(InputTest, ATextFarBeyondTheBoxIsRefusedBeforeItIsWorkedOn)
 {
     const QString program = readOnGui([] { return QCoreApplication::applicationName(); });
-    const QString megabyte = QString("字").repeated(350'000);
-    for (const auto& [route, deliver] : routes)
-        for (const char* box : {"list", "note"}) {
-            user.fill(box, "a");
-            QElapsedTimer timer;
-            timer.start();
-            deliver(megabyte);
-            user.sees(QString("这一栏最多只能填写%1个字符！").arg(ui::longestEntry), program);
-            EXPECT_LT(timer.elapsed(), 3000) << route << " " << box; // a single line of it took 20 s to lay out
-            EXPECT_EQ(user.text(box), "a") << route << " " << box;
-        }
+    // A megabyte of letters without a break took two minutes for a memo to lay out as one line.
+    for (const QString& megabyte : {QString("字").repeated(350'000), QString("a").repeated(1'000'000)})
+        for (const auto& [route, deliver] : routes)
+            for (const char* box : {"list", "note"}) {
+                user.fill(box, "a");
+                QElapsedTimer timer;
+                timer.start();
+                deliver(megabyte);
+                user.sees(QString("这一栏最多只能填写%1个字符！").arg(ui::longestEntry), program);
+                EXPECT_LT(timer.elapsed(), 3000) << route << " " << box;
+                EXPECT_EQ(user.text(box), "a") << route << " " << box;
+            }
 }
 
 TEST_F(InputTest, ABoxKeepsWholeWhatTheProgramPutThereAndHoldsOnlyTheUserToItsLength)
