@@ -232,7 +232,7 @@ void OneLine::receive(const QString& text)
 // A number box refuses a character that shows nothing in its own words, as any other that its keys do not type.
 QString OneLine::refusal(const QString& raw, const QString& arriving, qsizetype start, qsizetype end) const
 {
-    if (const QString unseen = m_couldArrive ? QString() : unseenCharacter(raw); !unseen.isEmpty())
+    if (QString unseen = m_couldArrive ? QString() : unseenCharacter(raw); !unseen.isEmpty())
         return unseen;
     return fits(arriving, start, end) ? QString() : longerThan(m_limit);
 }
