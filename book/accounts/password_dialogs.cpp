@@ -22,7 +22,7 @@ PasswordDialog::PasswordDialog(Shop& shop, const QString& name, const Wording& w
     m_rules.append(required(TxtUserID, wording.idMissing));
     if (!wording.oldMissing.isEmpty())
         m_rules.append(required(TxtPasswd, wording.oldMissing));
-    m_rules.append(required(TxtNewPasswd, wording.newMissing));
+    m_rules.append(requiredId(TxtNewPasswd, wording.newMissing));
 
     onClick(CmdChgPass, [this] { change(); });
     setCancelButton(Command2);

@@ -78,7 +78,7 @@ void LoanSlot::showToday()
 void LoanSlot::occupy(const Loan& loan)
 {
     offerReturn(loan);
-    lendBox.setMaxLength(ui::TextBox::unlimited); // a title is longer than a number
+    lendBox.setMaxLength(ui::longestEntry); // a title is longer than a number
     lendBox.setText(captionOf(loan));
     lendBox.setLocked(true);
     setRed(lendBox, true);

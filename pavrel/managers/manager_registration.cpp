@@ -83,7 +83,7 @@ void Frmmanager_regedit::save()
 {
     ui::Rules rules{requiredId(Txt_Mid, "请输入管理员ID"), required(Txt_Mname, "请输入管理员名")};
     if (!m_keepsPassword)
-        rules.append(required(m_password, "请输入密码"));
+        rules.append(requiredId(m_password, "请输入密码"));
     if (!check({}, rules, ui::Icon::NoIcon))
         return;
     if (m_password.text() != m_passwordAgain.text())

@@ -13,11 +13,12 @@ namespace {
 
 constexpr double twipsPerColumn = 180;
 
-/// Tab and line break are the only control characters that a key types into a box of several lines.
+/// Tab and line break are the only control characters that a key types into a box of several lines. The blanks and
+/// line breaks at the ends of a text that arrives whole are no part of it, as in a box of one line.
 QString typable(QString text)
 {
     static const QRegularExpression controls(R"([\x{0}-\x{8}\x{b}-\x{1f}\x{7f}])");
-    return text.replace("\r\n", "\n").replace('\r', '\n').remove(controls);
+    return text.replace("\r\n", "\n").replace('\r', '\n').remove(controls).trimmed();
 }
 
 /// True also while a message box or another program is in front.
@@ -109,6 +110,21 @@ MemoBox::MemoBox(const QString& name, ScrollBars scrollBars)
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         setLineWrapMode(NoWrap);
     }
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        // The surplus is what has just come in, and so lies before the cursor.
+        QTextCursor cursor = textCursor();
+        QString all = text();
+        int position = cursor.position();
+        cutBeforeCursor(all, position, room());
+        // A longer text of the program's may be edited within its own length until the clerk brings it within the
+        // box's.
+        if (lengthAsSeen(all) <= m_maxLength)
+            m_programLength = 0;
+        if (position == cursor.position())
+            return;
+        cursor.setPosition(position, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    });
 }
 
 QString MemoBox::text() const
@@ -132,21 +148,6 @@ void MemoBox::setText(const QString& text)
 void MemoBox::setMaxLength(int length)
 {
     m_maxLength = length;
-    connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        // The surplus is what has just come in, and so lies before the cursor.
-        QTextCursor cursor = textCursor();
-        QString all = text();
-        int position = cursor.position();
-        cutBeforeCursor(all, position, room());
-        // A longer text of the program's may be edited within its own length until the clerk brings it within the
-        // box's.
-        if (lengthAsSeen(all) <= m_maxLength)
-            m_programLength = 0;
-        if (position == cursor.position())
-            return;
-        cursor.setPosition(position, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-    });
 }
 
 void MemoBox::setLines(int lines)
@@ -194,28 +195,33 @@ void MemoBox::insertFromMimeData(const QMimeData* source)
 {
     if (isReadOnly() || !source->hasText())
         return;
-    const QString arriving = typable(source->text());
+    const QString raw = source->text();
+    if (isPlainlyLonger(raw, room()))
+        return refuseArrival(*this, longerThan(m_maxLength));
+    const QString arriving = typable(raw);
     if (!fits(arriving, textCursor().selectionStart(), textCursor().selectionEnd()))
-        return refuseLength(*this, m_maxLength);
+        return refuseArrival(*this, longerThan(m_maxLength));
     insertPlainText(arriving);
     ensureCursorVisible();
 }
 
 void MemoBox::inputMethodEvent(QInputMethodEvent* event)
 {
-    const QString arriving = typable(event->commitString());
+    const bool isPlain = !isPlainlyLonger(event->commitString(), room());
+    const QString arriving = isPlain ? typable(event->commitString()) : QString();
     // A selection goes first, and the replacement is counted from the cursor.
     const QTextCursor cursor = textCursor();
     const qsizetype from = cursor.selectionStart() + event->replacementStart();
-    const bool fit = fits(arriving, std::min<qsizetype>(from, cursor.selectionStart()),
-        std::max<qsizetype>(cursor.selectionEnd(), from + event->replacementLength()));
+    const bool fit = isPlain
+        && fits(arriving, std::min<qsizetype>(from, cursor.selectionStart()),
+            std::max<qsizetype>(cursor.selectionEnd(), from + event->replacementLength()));
     QInputMethodEvent typed(event->preeditString(), event->attributes());
     if (fit)
         typed.setCommitString(arriving, event->replacementStart(), event->replacementLength());
     QPlainTextEdit::inputMethodEvent(&typed);
     event->setAccepted(typed.isAccepted());
     if (!fit)
-        refuseLength(*this, m_maxLength);
+        refuseArrival(*this, longerThan(m_maxLength));
 }
 
 void MemoBox::dragEnterEvent(QDragEnterEvent* event)
@@ -234,7 +240,7 @@ void MemoBox::hover(QDragMoveEvent& event)
 {
     const QMimeData& arriving = *event.mimeData();
     const int at = cursorForPosition(event.position().toPoint()).position();
-    if (isReadOnly() || !arriving.hasText() || fits(typable(arriving.text()), at, at)) {
+    if (isReadOnly() || !arriving.hasText() || takes(arriving.text(), at)) {
         if (event.type() == QEvent::DragEnter)
             return QPlainTextEdit::dragEnterEvent(static_cast<QDragEnterEvent*>(&event));
         return QPlainTextEdit::dragMoveEvent(&event);
@@ -249,11 +255,16 @@ void MemoBox::hover(QDragMoveEvent& event)
 void MemoBox::dropEvent(QDropEvent* event)
 {
     const int at = cursorForPosition(event->position().toPoint()).position();
-    if (!isReadOnly() && event->mimeData()->hasText() && !fits(typable(event->mimeData()->text()), at, at)) {
+    if (!isReadOnly() && event->mimeData()->hasText() && !takes(event->mimeData()->text(), at)) {
         event->ignore();
-        return refuseLength(*this, m_maxLength);
+        return refuseArrival(*this, longerThan(m_maxLength));
     }
     QPlainTextEdit::dropEvent(event);
+}
+
+bool MemoBox::takes(const QString& raw, qsizetype at) const
+{
+    return !isPlainlyLonger(raw, room()) && fits(typable(raw), at, at);
 }
 
 // Measured in the text that would result, since a combining mark that arrives joins the letter before it.
@@ -310,6 +321,21 @@ void ListBox::focusInEvent(QFocusEvent* event)
 {
     QComboBox::focusInEvent(event);
     offerPrompt();
+}
+
+// QComboBox hands a paste and a commit to its editor past the editor's filters, where a text that arrives is
+// judged.
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Paste))
+        QCoreApplication::sendEvent(m_editor, event);
+    else
+        QComboBox::keyPressEvent(event);
+}
+
+void ListBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    QCoreApplication::sendEvent(m_editor, event);
 }
 
 void ListBox::offerPrompt()

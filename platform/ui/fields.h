@@ -37,9 +37,7 @@ class TextBox : public LineEdit, public Field {
     Q_OBJECT
 
 public:
-    static constexpr int unlimited = std::numeric_limits<int>::max();
-
-    explicit TextBox(const QString& name, int maxLength = unlimited);
+    explicit TextBox(const QString& name, int maxLength = longestEntry);
 
     QWidget& widget() override { return *this; }
     QString text() const override { return QLineEdit::text(); }
@@ -67,10 +65,11 @@ class IdBox : public TextBox {
     Q_OBJECT
 
 public:
-    explicit IdBox(const QString& name, int maxLength = unlimited);
+    explicit IdBox(const QString& name, int maxLength = longestEntry);
 };
 
-/// A box of several lines. What arrives in it keeps no control character but tab and line break.
+/// A box of several lines. What arrives in it keeps no control character but tab and line break. A text that
+/// arrives whole loses the blanks and line breaks at its ends, as in a box of one line; those inside it stay.
 class MemoBox : public QPlainTextEdit, public Field {
     Q_OBJECT
 
@@ -85,10 +84,10 @@ public:
     void selectText() override { selectAll(); }
     void setLocked(bool locked) override;
 
-    /// Typing stops at this length, counted as lengthAsSeen counts. A text that arrives whole, by a paste, a drop
-    /// or an input method, and would go beyond it is refused whole, with a word that gives the length; a refused
-    /// drop stays where it came from. A text that the program puts there stays whole, and can be edited within its
-    /// own length.
+    /// Typing stops at this length, counted as lengthAsSeen counts, and at longestEntry where none is set. A text
+    /// that arrives whole, by a paste, a drop or an input method, and would go beyond it is refused whole, with a
+    /// word that gives the length, before any costlier work on it; a refused drop stays where it came from. A text
+    /// that the program puts there stays whole, and can be edited within its own length.
     void setMaxLength(int length);
     /// The height that the box asks of a layout.
     void setLines(int lines);
@@ -110,10 +109,12 @@ private:
     qsizetype room() const { return std::max<qsizetype>(m_maxLength, m_programLength); }
     /// Whether the box would take the text in place of its characters from `start` to `end`.
     bool fits(const QString& arriving, qsizetype start, qsizetype end) const;
+    /// Whether the box takes a text that arrives at `at`, measured only where it is not plainly too long.
+    bool takes(const QString& raw, qsizetype at) const;
     void hover(QDragMoveEvent& event);
 
     int m_lines = 4;
-    int m_maxLength = std::numeric_limits<int>::max();
+    int m_maxLength = longestEntry;
     qsizetype m_programLength = 0; // of the program's last text, till the clerk brings it within the length
 };
 
@@ -140,6 +141,8 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     /// Selects the prompt, so that typing replaces it.

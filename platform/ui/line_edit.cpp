@@ -17,7 +17,8 @@ namespace {
 
 QString onOneLine(const QString& text)
 {
-    static const QRegularExpression breaks(R"([\n\v\f\r\x{85}\x{2028}\x{2029}]+)");
+    // A tab is a blank of a sheet's or a document's, as a line break is.
+    static const QRegularExpression breaks(R"([\t\n\v\f\r\x{85}\x{2028}\x{2029}]+)");
     // No key types the others, and a stored U+0000 would end the text for the database's own functions.
     static const QRegularExpression controls(R"([\x{0}-\x{1f}\x{7f}])");
     return text.split(breaks, Qt::SkipEmptyParts).join(' ').remove(controls);
@@ -49,13 +50,61 @@ bool bringsText(QEvent::Type type)
 
 } // namespace
 
+bool showsNothing(char32_t codePoint)
+{
+    return (codePoint >= 0x200B && codePoint <= 0x200F) || (codePoint >= 0x202A && codePoint <= 0x202E)
+        || codePoint == 0x2060 || (codePoint >= 0x2066 && codePoint <= 0x2069) || codePoint == 0xFEFF;
+}
+
+namespace {
+
+/// The first character of a character as seen: a letter, an emoji, a blank or a control.
+char32_t baseOf(QStringView character)
+{
+    return QChar::isHighSurrogate(character[0].unicode()) && character.size() > 1
+        ? QChar::surrogateToUcs4(character[0], character[1])
+        : character[0].unicode();
+}
+
+/// Whether a character as seen carries what shows nothing outside a letter or an emoji: alone, or after a blank.
+bool standsAlone(QStringView character)
+{
+    const char32_t base = baseOf(character);
+    return showsNothing(base) || QChar::isSpace(base) || QChar::category(base) == QChar::Other_Control;
+}
+
+} // namespace
+
 qsizetype lengthAsSeen(QStringView text)
 {
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
     qsizetype length = 0;
-    while (characters.toNextBoundary() > 0)
-        ++length;
+    for (qsizetype start = 0, end = 0; (end = characters.toNextBoundary()) > 0; start = end)
+        length += showsNothing(baseOf(text.sliced(start, end - start))) ? 0 : 1;
     return length;
+}
+
+QString unseenCharacter(const QString& text)
+{
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype codePoints = 0;
+    for (qsizetype start = 0, end = 0; (end = characters.toNextBoundary()) > 0; start = end) {
+        const QStringView character = QStringView(text).sliced(start, end - start);
+        const QList<uint> inside = character.toUcs4();
+        const auto unseen = std::find_if(inside.begin(), inside.end(), showsNothing);
+        if (unseen != inside.end() && standsAlone(character))
+            return QString("这段文字的第%1个字符（U+%2）是看不见的，这一栏不收它！")
+                .arg(codePoints + (unseen - inside.begin()) + 1)
+                .arg(QString::number(*unseen, 16).toUpper().rightJustified(4, '0'));
+        codePoints += inside.size();
+    }
+    return {};
+}
+
+bool isPlainlyLonger(const QString& arriving, qsizetype room)
+{
+    constexpr qsizetype longestCharacter = 16;
+    return arriving.size() > room * longestCharacter;
 }
 
 void cutBeforeCursor(QString& text, int& cursor, qsizetype room)
@@ -66,8 +115,11 @@ void cutBeforeCursor(QString& text, int& cursor, qsizetype room)
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
     characters.setPosition(cursor);
     qsizetype from = cursor;
-    for (; surplus > 0 && from > 0; --surplus)
+    while (surplus > 0 && from > 0) {
+        const qsizetype end = from;
         from = characters.toPreviousBoundary();
+        surplus -= lengthAsSeen(QStringView(text).sliced(from, end - from));
+    }
     text.remove(from, cursor - from);
     cursor = static_cast<int>(from);
 }
@@ -166,13 +218,23 @@ bool OneLine::eventFilter(QObject* /*watched*/, QEvent* event)
 
 void OneLine::receive(const QString& text)
 {
+    const auto [start, end] = insertionSpan();
+    if (isPlainlyLonger(text, room()))
+        return refuseLength();
     const QString arriving = arrivingForm(text);
     if (arriving.isEmpty())
         return;
-    const auto [start, end] = insertionSpan();
-    if (!fits(arriving, start, end))
-        return refuseLength();
+    if (const QString why = refusal(text, arriving, start, end); !why.isEmpty())
+        return refuseArrival(m_box, why);
     m_box.insert(arriving);
+}
+
+// A number box refuses a character that shows nothing in its own words, as any other that its keys do not type.
+QString OneLine::refusal(const QString& raw, const QString& arriving, qsizetype start, qsizetype end) const
+{
+    if (QString unseen = m_couldArrive ? QString() : unseenCharacter(raw); !unseen.isEmpty())
+        return unseen;
+    return fits(arriving, start, end) ? QString() : longerThan(m_limit);
 }
 
 qsizetype OneLine::room() const
@@ -196,9 +258,12 @@ std::pair<qsizetype, qsizetype> OneLine::insertionSpan() const
     return {m_box.selectionStart(), m_box.selectionEnd()};
 }
 
-bool OneLine::takes(const QString& arriving, qsizetype at) const
+bool OneLine::takes(const QString& raw, qsizetype at) const
 {
-    return !arriving.isEmpty() && fits(arriving, at, at)
+    if (isPlainlyLonger(raw, room()))
+        return false;
+    const QString arriving = arrivingForm(raw);
+    return !arriving.isEmpty() && refusal(raw, arriving, at, at).isEmpty()
         && (!m_couldArrive || std::all_of(arriving.begin(), arriving.end(), m_couldArrive));
 }
 
@@ -207,7 +272,7 @@ bool OneLine::takes(const QString& arriving, qsizetype at) const
 void OneLine::hover(QDragMoveEvent& event)
 {
     const int at = m_box.cursorPositionAt(event.position().toPoint());
-    if (takes(arrivingForm(event.mimeData()->text()), at))
+    if (takes(event.mimeData()->text(), at))
         return pass(event);
     if (!event.possibleActions().testFlag(Qt::CopyAction))
         return event.ignore();
@@ -228,13 +293,18 @@ void OneLine::hover(QDragMoveEvent& event)
 // answer that the drop was not taken keeps the source's text, whatever the hover said.
 void OneLine::drop(QDropEvent& event)
 {
+    const QString raw = event.mimeData()->text();
+    if (isPlainlyLonger(raw, room())) {
+        refuseLength();
+        return event.ignore();
+    }
     QMimeData arriving;
-    arriving.setText(arrivingForm(event.mimeData()->text()));
+    arriving.setText(arrivingForm(raw));
     if (arriving.text().isEmpty())
         return event.ignore();
     const int at = m_box.cursorPositionAt(event.position().toPoint());
-    if (!fits(arriving.text(), at, at)) {
-        refuseLength();
+    if (const QString why = refusal(raw, arriving.text(), at, at); !why.isEmpty()) {
+        refuseArrival(m_box, why);
         return event.ignore();
     }
     QDropEvent whole(event.position(), event.possibleActions(), &arriving, event.buttons(), event.modifiers());
@@ -249,18 +319,23 @@ void OneLine::drop(QDropEvent& event)
 
 void OneLine::commit(QInputMethodEvent& event)
 {
-    const QString arriving = arrivingForm(event.commitString());
+    const QString& raw = event.commitString();
     // A selection goes first, and the replacement is counted from the cursor.
     const auto [start, end] = insertionSpan();
     const qsizetype from = start + event.replacementStart();
-    const bool fit = fits(arriving, std::min(from, start), std::max(end, from + event.replacementLength()));
+    QString arriving;
+    QString why = isPlainlyLonger(raw, room()) ? longerThan(m_limit) : QString();
+    if (why.isEmpty()) {
+        arriving = arrivingForm(raw);
+        why = refusal(raw, arriving, std::min(from, start), std::max(end, from + event.replacementLength()));
+    }
     QInputMethodEvent whole(event.preeditString(), event.attributes());
-    if (fit)
+    if (why.isEmpty())
         whole.setCommitString(arriving, event.replacementStart(), event.replacementLength());
     pass(whole);
     event.setAccepted(whole.isAccepted());
-    if (!fit)
-        refuseLength();
+    if (!why.isEmpty())
+        refuseArrival(m_box, why);
 }
 
 // Qt's own menu, whose paste goes through the same rule as the others. Qt connects it by the slot's name.
@@ -276,7 +351,7 @@ void OneLine::showContextMenu(const QContextMenuEvent& event)
 
 void OneLine::refuseLength()
 {
-    ui::refuseLength(m_box, m_limit);
+    refuseArrival(m_box, longerThan(m_limit));
 }
 
 void OneLine::pass(QEvent& event)
@@ -285,11 +360,15 @@ void OneLine::pass(QEvent& event)
     QCoreApplication::sendEvent(&m_box, &event);
 }
 
-void refuseLength(QWidget& box, int length)
+void refuseArrival(QWidget& box, const QString& why)
 {
     QMetaObject::invokeMethod(
-        &box, [&box, length] { showMessage(&box, {QString("这一栏最多只能填写%1个字符！").arg(length)}); },
-        Qt::QueuedConnection);
+        &box, [&box, why] { showMessage(&box, {why}); }, Qt::QueuedConnection);
+}
+
+QString longerThan(int length)
+{
+    return QString("这一栏最多只能填写%1个字符！").arg(length);
 }
 
 void switchInputMethodOff(QWidget& box)

@@ -8,20 +8,37 @@
 
 namespace ui {
 
-/// The length of a text as the user sees it: a letter with its combining marks, or a character beyond the BMP, is
-/// one.
+/// The most that a box takes from the user where it states no length of its own: enough for any name or note, and
+/// too few for a file that was dropped by mistake, which would hold the window for many seconds.
+constexpr int longestEntry = 32'767;
+
+/// Whether a character shows nothing and moves nothing: a zero-width space or joiner, a mark or an override of the
+/// direction of writing, the word joiner, the byte order mark.
+bool showsNothing(char32_t codePoint);
+
+/// The length of a text as the user sees it: a letter with its combining marks, an emoji, or a character beyond the
+/// BMP, is one, and a character that shows nothing is none.
 qsizetype lengthAsSeen(QStringView text);
 
+/// Names the first character of the text that shows nothing and stands alone, outside any letter or emoji, as the
+/// joiner of a family emoji does not. Empty where there is none.
+QString unseenCharacter(const QString& text);
+
+/// Whether a text that arrives is too long for `room` characters even before it is measured: no character that a
+/// user sees takes more than 16 UTF-16 units, as a family emoji of tinted faces does.
+bool isPlainlyLonger(const QString& arriving, qsizetype room);
+
 /// Keeps what is typed, pasted or dropped into a box on one line: breaks at the ends go, one inside becomes a
-/// blank, and the other control characters go. A text that the program puts there stays as it is, since it may be a
-/// stored key, and it stays whole, however long.
+/// blank, as a tab does, and the other control characters go. A text that the program puts there stays as it is,
+/// since it may be a stored key, and it stays whole, however long.
 ///
 /// The box's length holds for what the user brings, counted as lengthAsSeen counts: typing stops at it. A text that
 /// arrives whole, by a paste, a drop or an input method, first loses the blanks at its ends, as a sheet or a web
-/// page gives them. Where it would then make the box's text longer than the box holds, it is refused whole with a
-/// word that gives the length, and the box keeps what it held. A text that the program put there and that is longer
-/// still can be edited, within its own length. A drop that the box does not take is answered so that its source, in
-/// this program or another, keeps its text.
+/// page gives them. Where it holds a character that shows nothing and stands alone, it is refused whole with a word
+/// that names the character; where it would make the box's text longer than the box holds, it is refused whole with
+/// a word that gives the length, before any costlier work on it. Either way the box keeps what it held. A text that
+/// the program put there and that is longer still can be edited, within its own length. A drop that the box does
+/// not take is answered so that its source, in this program or another, keeps its text.
 class OneLine : public QValidator {
     Q_OBJECT
 
@@ -54,18 +71,20 @@ private:
     bool fits(const QString& arriving, qsizetype start, qsizetype end) const;
     /// Where a paste or a commit goes: over the selection, or at the cursor.
     std::pair<qsizetype, qsizetype> insertionSpan() const;
-    bool takes(const QString& arriving, qsizetype at) const;
+    bool takes(const QString& raw, qsizetype at) const;
     void hover(QDragMoveEvent& event);
     void drop(QDropEvent& event);
     void commit(QInputMethodEvent& event);
     void showContextMenu(const QContextMenuEvent& event);
     void refuseLength();
+    /// The refusal of a text that arrives, or empty where the box takes it at `start` to `end`.
+    QString refusal(const QString& raw, const QString& arriving, qsizetype start, qsizetype end) const;
     /// Sends an event to the box past this filter.
     void pass(QEvent& event);
 
     QLineEdit& m_box;
     State m_verdict;
-    int m_limit = std::numeric_limits<int>::max();
+    int m_limit = longestEntry;
     mutable qsizetype m_programLength = 0; // of the program's last text, till the clerk brings it within the length
     bool m_holdsIds = false;
     std::function<bool(QChar)> m_couldArrive;
@@ -76,9 +95,11 @@ private:
 /// what was typed last goes.
 void cutBeforeCursor(QString& text, int& cursor, qsizetype room);
 
-/// Says that a text which arrived whole was refused, as longer than `box` holds. After the event that brought the
-/// text, since the message would let other events in before that has finished.
-void refuseLength(QWidget& box, int length);
+/// Says that a text which arrived whole was refused, and why. After the event that brought the text, since the
+/// message would let other events in before that has finished.
+void refuseArrival(QWidget& box, const QString& why);
+/// Why a text that arrived whole was refused: as longer than the box holds.
+QString longerThan(int length);
 
 /// Keeps the input method out of a box for numbers, where a Chinese one would turn "." into "。".
 void switchInputMethodOff(QWidget& box);

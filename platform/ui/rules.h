@@ -42,7 +42,8 @@ inline Rule money(Field& field, const QString& refusal, const QString& beyondRan
             }};
 }
 
-/// A new ID, which its owner must be able to type again. One that holds text is not refused as missing.
+/// A new ID or password, which its owner must be able to type again. One that holds text is not refused as
+/// missing.
 inline Rule requiredId(Field& field, const QString& refusal)
 {
     return {&field, [&field, refusal] { return field.isEmpty() ? refusal : untypedCharacter(field.text()); }};

@@ -3,6 +3,7 @@
 #include "tests/support/fixtures.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QStandardPaths>
 #include <QThread>
@@ -93,6 +94,32 @@ TEST_F(AccountsTest, ANewCardIsOneThatItsMemberCanTypeAgain)
     user.press("Esc");
     logOff();
     signIn("m1002", "M1002");
+    EXPECT_EQ(user.window(), "FrmMain");
+}
+
+TEST_F(AccountsTest, ANewPasswordIsOneThatItsOwnerCanTypeAgain)
+{
+    signIn("admin");
+    // The own password, and another's, which leaving the account's box shows.
+    for (const auto& [dialog, first] :
+        {std::pair{"MAdminZ_chgPasswd", "admin"}, {"MAdminM_chgPasswd", "admin\t"}}) {
+        user.choose(dialog);
+        user.type(first);
+        user.click("TxtNewPasswd");
+        actOnGui([] { QGuiApplication::clipboard()->setText("ab\u200Bc"); });
+        user.press("Ctrl+V");
+        user.sees("这段文字的第3个字符（U+200B）是看不见的，这一栏不收它！",
+            readOnGui([] { return QCoreApplication::applicationName(); }));
+        EXPECT_EQ(user.text("TxtNewPasswd"), "") << dialog;
+        for (const char* box : {"TxtNewPasswd", "TxtNewPasswdC"})
+            user.fill(box, "ab\uE000c");
+        user.press("Alt+D");
+        user.sees("第3个字符（U+E000）是键盘打不出的，请删去它！", "更改密码");
+        EXPECT_EQ(user.focus(), "TxtNewPasswd") << dialog;
+        user.press("Esc");
+    }
+    logOff();
+    signIn("admin", "admin");
     EXPECT_EQ(user.window(), "FrmMain");
 }
 

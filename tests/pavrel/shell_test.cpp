@@ -1,6 +1,7 @@
 #include "platform/db/passwords.h"
 #include "tests/support/fixtures.h"
 
+#include <QClipboard>
 #include <QThread>
 
 namespace test {
@@ -202,6 +203,23 @@ TEST_F(LibraryShellTest, AManagerIdThatAnotherCopyRegisteredAtTheSameMomentIsRef
     user.seesPlain("该管理员ID已存在，请重新输入");
     EXPECT_EQ(user.focus(), "Txt_Mid");
     EXPECT_EQ(sql("SELECT MANAGER_ID, MANAGER_NAME FROM 管理员 WHERE MANAGER_ID = 'carol'"), "Carol|别人");
+}
+
+TEST_F(LibraryShellTest, AManagersPasswordIsOneThatTheyCanTypeAgain)
+{
+    signIn();
+    user.choose("mnu_manager_reg");
+    user.type("r\t名r\t");
+    user.click("Txt_Mpass(0)");
+    actOnGui([] { QGuiApplication::clipboard()->setText("pw\u200B"); });
+    user.press("Ctrl+V");
+    user.sees("这段文字的第3个字符（U+200B）是看不见的，这一栏不收它！", "Pavrel");
+    for (const char* box : {"Txt_Mpass(0)", "Txt_Mpass(1)"})
+        user.fill(box, "p😀w");
+    user.press("Alt+O");
+    user.seesPlain("第2个字符（U+1F600）是键盘打不出的，请删去它！");
+    EXPECT_EQ(user.focus(), "Txt_Mpass(0)");
+    EXPECT_EQ(sql("SELECT count(*) FROM 管理员 WHERE MANAGER_ID = 'r'"), "0");
 }
 
 TEST_F(LibraryShellTest, EditingAManagerKeepsAnUntouchedPassword)

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMimeData>
 #include <QTabWidget>
@@ -51,7 +52,7 @@ public:
         tabs.addTab(new QWidget, "二");
         tabs.tabBar()->setObjectName("strip");
         setContent(ui::column({id, sex.layout(), price, list, memo, tabs, remove, next, nested, quit, grey, locked,
-            lockedList, greyMemo, lockedMemo}));
+            lockedList, greyMemo, lockedMemo, note}));
         list.offer({"S1", "S2"});
         memo.setMaxLength(12);
         for (ui::MemoBox* box : {&greyMemo, &lockedMemo})
@@ -92,6 +93,7 @@ private:
     ui::ListBox lockedList{"lockedList"};
     ui::MemoBox greyMemo{"greyMemo", ui::MemoBox::Vertical};
     ui::MemoBox lockedMemo{"lockedMemo", ui::MemoBox::Vertical};
+    ui::MemoBox note{"note", ui::MemoBox::Vertical}; // of no stated length
 };
 
 class InputTest : public ProgramTest {
@@ -303,8 +305,8 @@ TEST_F(InputTest, TypingAfterAClickReplacesAProposalOrAPrompt)
 TEST_F(InputTest, AOneLineBoxTakesNoLineBreak)
 {
     for (const char* box : {"id", "list"})
-        for (const auto& [pasted, taken] :
-            {std::pair{"9001\n", "9001"}, {"\r\n a\r\nb\u2028", " a b"}, {"\n", ""}}) {
+        for (const auto& [pasted, taken] : {std::pair{"9001\n", "9001"}, {"\r\n a\r\nb\u2028", " a b"}, {"\n", ""},
+                 {"a\tb\t\tc\t", "a b c"}, {"a\t\nb", "a b"}}) {
             user.fill(box, pasted);
             EXPECT_EQ(user.text(box), taken) << box;
         }
@@ -316,7 +318,7 @@ TEST_F(InputTest, ANumberBoxTakesByEveryRouteOnlyWhatItsKeysCouldType)
 {
     for (const auto& [route, deliver] : routes)
         for (const auto& [arriving, taken] : {std::pair{".5", "40.5"}, {"1e1", ""}, {"-5", ""}, {"x7y", ""},
-                 {"1 5", ""}, {"５", ""}, {"\t", "40"}, {" 12\n", "4012"}}) {
+                 {"1 5", ""}, {"５", ""}, {"\t", "40"}, {" 12\n", "4012"}, {"3\t20", ""}, {"3\n20", ""}}) {
             user.fill("price", "40");
             deliver(arriving);
             if (QString(taken).isEmpty())
@@ -339,7 +341,9 @@ TEST_F(InputTest, ATextThatArrivesWholeLosesTheBlanksAtItsEndsAndIsRefusedWholeW
 
 TEST_F(InputTest, AMemoTakesATextThatArrivesWholeOrRefusesItWhole)
 {
-    expectArrivals("memo", {{"ab", "1234\n67890", "ab1234\n67890"}, {"ab", "1234567890A", "ab"}});
+    expectArrivals("memo",
+        {{"ab", "1234\n67890", "ab1234\n67890"}, {"ab", "1234567890A", "ab"}, {"", "  a\nb\tc  \r\n", "a\nb\tc"},
+            {"", "\n\u3000\u3000王五\n\n  赵六\t\n", "王五\n\n  赵六"}});
 }
 
 TEST_F(InputTest, ALengthCountsTheCharactersThatTheUserSees)
@@ -355,6 +359,63 @@ TEST_F(InputTest, ALengthCountsTheCharactersThatTheUserSees)
         user.type(times(12, "e\u0301") + "x"); // typing stops at the length
         EXPECT_EQ(user.text(box), times(12, "e\u0301")) << box;
     }
+}
+
+TEST_F(InputTest, ABoxOfOneLineRefusesACharacterThatShowsNothingAndNamesItButKeepsOneInsideALetterOrAnEmoji)
+{
+    auto everyRoute = routes;
+    everyRoute.emplace_back("keys", [this](const QString& text) {
+        actOnGui([text] { QGuiApplication::clipboard()->setText(text); });
+        user.press("Ctrl+V");
+    });
+    const QString program = readOnGui([] { return QCoreApplication::applicationName(); });
+    const QString family = "👨\u200D👩\u200D👧", indic = "क्\u200Cष";
+    for (const auto& [route, deliver] : everyRoute) {
+        for (const auto& [arriving, named] : {std::pair{"ab\u200Bc", "第3个字符（U+200B）"},
+                 {"\u202E书名\u202C", "第1个字符（U+202E）"}, {" a\u200E", "第3个字符（U+200E）"},
+                 {"a \u200Db", "第3个字符（U+200D）"}, {"90\uFEFF01", "第3个字符（U+FEFF）"},
+                 {"x\u2066y\u2069", "第2个字符（U+2066）"}, {"\u2060", "第1个字符（U+2060）"}}) {
+            for (const char* box : {"id", "list"}) {
+                user.fill(box, "q");
+                deliver(arriving);
+                user.sees(QString("这段文字的%1是看不见的，这一栏不收它！").arg(named), program);
+                if (route == std::string_view("drop")) {
+                    EXPECT_EQ(dropAnswers, refused) << arriving;
+                }
+                EXPECT_EQ(user.text(box), "q") << route << " " << box << " " << arriving;
+            }
+        }
+        // Within the length of 12, as the joiners count as nothing.
+        for (const QString& kept : {family + "12345678901", indic + "1234567890"}) {
+            user.fill("id", "");
+            deliver(kept);
+            EXPECT_EQ(user.text("id"), kept) << route;
+        }
+    }
+}
+
+TEST_F(InputTest, ALengthCountsNoCharacterThatShowsNothing)
+{
+    const QString unseen = QString("a\u200B").repeated(12);
+    expectArrivals("memo", {{"", unseen, unseen}, {"", unseen + "b", ""}});
+    EXPECT_EQ(ui::lengthAsSeen(QString("\u202E") + QString("书").repeated(19) + "\u202C"), 19);
+}
+
+TEST_F(InputTest, ATextFarBeyondTheBoxIsRefusedBeforeItIsWorkedOn)
+{
+    const QString program = readOnGui([] { return QCoreApplication::applicationName(); });
+    // A megabyte of letters without a break took two minutes for a memo to lay out as one line.
+    for (const QString& megabyte : {QString("字").repeated(350'000), QString("a").repeated(1'000'000)})
+        for (const auto& [route, deliver] : routes)
+            for (const char* box : {"list", "note"}) {
+                user.fill(box, "a");
+                QElapsedTimer timer;
+                timer.start();
+                deliver(megabyte);
+                user.sees(QString("这一栏最多只能填写%1个字符！").arg(ui::longestEntry), program);
+                EXPECT_LT(timer.elapsed(), 3000) << route << " " << box;
+                EXPECT_EQ(user.text(box), "a") << route << " " << box;
+            }
 }
 
 TEST_F(InputTest, ABoxKeepsWholeWhatTheProgramPutThereAndHoldsOnlyTheUserToItsLength)
