@@ -38,7 +38,7 @@ struct Account {
     QString role;
 };
 
-/// The account, if the password is its own.
+/// The account, if the password is its own. Else it first throws any damage that the check of the whole file finds.
 std::optional<Account> authenticate(db::Database& db, const QString& id, const QString& password);
 bool accountExists(db::Database& db, const QString& id);
 /// Only where `oldPassword` holds for the very password that the new one replaces; false if it does not, or there

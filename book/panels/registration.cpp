@@ -50,8 +50,9 @@ bool Registration::store(const ui::Handler& create)
     } catch (const IdTaken&) {
         m_form.refuseText(TxtCard, {m_wording.idTaken, m_wording.title});
         return false;
-    } catch (const db::Error&) {
-        m_form.warn(m_wording.failure, "注册失败");
+    } catch (const db::Error& error) {
+        m_form.warn(
+            error.isDamage() ? m_wording.failure + '\n' + error.description() : m_wording.failure, "注册失败");
         return false;
     }
     return true;

@@ -11,7 +11,11 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 
 namespace db {
@@ -105,7 +109,87 @@ Error madeByNewerProgram(const QString& path)
         + QDir::toNativeSeparators(path));
 }
 
+/// SQLite's check of the whole file, which also compares every index with its table, as `quick_check` does not:
+/// an index that lost a row lets a UNIQUE column take a second one. It runs on a connection and a thread of its
+/// own, since it takes seconds on a large file.
+class WholeCheck {
+public:
+    struct Verdict {
+        bool finished = false; ///< else it could not read the file, as while another program held it
+        std::optional<Error> damage;
+    };
+
+    explicit WholeCheck(const QString& path)
+        : m_path(path)
+        , m_thread([this] { run(); })
+    {
+    }
+    ~WholeCheck()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    Q_DISABLE_COPY_MOVE(WholeCheck)
+
+    bool hasFinished() const
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_done;
+    }
+
+    Verdict verdict() const
+    {
+        std::unique_lock lock(m_mutex);
+        m_finished.wait(lock, [this] { return m_done; });
+        return m_verdict;
+    }
+
+private:
+    void run()
+    {
+        Verdict verdict = check();
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_verdict = std::move(verdict);
+            m_done = true;
+        }
+        m_finished.notify_all();
+    }
+
+    Verdict check()
+    {
+        try {
+            SQLite::Database engine(m_path.toStdString(), SQLite::OPEN_READONLY, busyTimeoutMs);
+            const auto stopped = [](void* stop) { return static_cast<std::atomic_bool*>(stop)->load() ? 1 : 0; };
+            sqlite3_progress_handler(engine.getHandle(), 1000, stopped, &m_stop);
+            const std::string words = engine.execAndGet("PRAGMA integrity_check(1)").getString();
+            if (words == "ok")
+                return {true, std::nullopt};
+            return {
+                true, Error::fromEngine(SQLITE_CORRUPT, fromUtf8(words) + '\n' + QDir::toNativeSeparators(m_path))};
+        } catch (const SQLite::Exception& failure) {
+            // A page too damaged to be checked is damage too; a check that was locked out or stopped tells nothing.
+            if (failure.getErrorCode() == SQLITE_CORRUPT || failure.getErrorCode() == SQLITE_NOTADB)
+                return {true, Error::fromEngine(resultOf(failure), failure.what())};
+            return {};
+        }
+    }
+
+    const QString m_path;
+    std::atomic_bool m_stop = false;
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_finished;
+    bool m_done = false;
+    Verdict m_verdict;
+    std::thread m_thread; // last, so that it starts when the rest is there
+};
+
 } // namespace
+
+struct Database::Checks {
+    std::shared_ptr<WholeCheck> whole; ///< until its verdict is taken
+    bool settled = false;              ///< a verdict was taken for this file
+};
 
 void setLongWork(LongWork runner)
 {
@@ -182,14 +266,30 @@ struct Database::Connection {
         return known->second;
     }
 
+    /// Whether the statement, which has been prepared, may change the file.
+    bool writes(const QString& sql)
+    {
+        auto known = statementWrites.find(sql);
+        if (known == statementWrites.end()) {
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(engine.getHandle(), sql.toUtf8().constData(), -1, &statement, nullptr);
+            known = statementWrites.try_emplace(sql, statement == nullptr || sqlite3_stmt_readonly(statement) == 0)
+                        .first;
+            sqlite3_finalize(statement);
+        }
+        return known->second;
+    }
+
     SQLite::Database engine;
     std::unordered_map<QString, SQLite::Statement> statements; // few, since values are never part of the text
+    std::unordered_map<QString, bool> statementWrites;
     bool refusesWrites = false;
 };
 
 Database::Database(QString path, Format format)
     : m_path(std::move(path))
     , m_format(format)
+    , m_checks(std::make_shared<Checks>())
 {
 }
 
@@ -209,6 +309,7 @@ Database Database::readOnly() const
     Database reader(m_path, m_format);
     reader.m_queryOnly = true;
     reader.m_damage = m_damage;
+    reader.m_checks = m_checks;
     return reader;
 }
 
@@ -216,9 +317,12 @@ void Database::connect()
 {
     if (m_connection && !m_connection->isStale())
         return;
-    if (m_connection && m_connection->fileHasMoved())
+    if (m_connection && m_connection->fileHasMoved()) {
         m_damage->reset(); // the file found damaged has been replaced
+        *m_checks = {};
+    }
     m_connection.reset();
+    bool upToDate = false;
     try {
         auto connection = std::make_unique<Connection>(m_path);
         sqlite3* engine = connection->engine.getHandle();
@@ -239,6 +343,8 @@ void Database::connect()
             firstRead();
         if (applicationId != m_format.applicationId)
             throw SQLite::Exception("unknown application_id", SQLITE_NOTADB);
+        if (headerStart(engine)[writeVersionAt] > newestVersion)
+            throw madeByNewerProgram(m_path);
         const int version = connection->engine.execAndGet("PRAGMA user_version").getInt();
         if (version > m_format.schemaVersion)
             throw madeByNewerProgram(m_path);
@@ -246,15 +352,17 @@ void Database::connect()
             throw SQLite::Exception("unknown schema version", SQLITE_NOTADB);
         if (version != m_format.schemaVersion)
             bringUpToDate(connection->engine, version);
+        upToDate = connection->engine.execAndGet("PRAGMA user_version").getInt() == m_format.schemaVersion;
         connection->engine.exec(m_queryOnly ? "PRAGMA query_only = ON" : "PRAGMA synchronous = EXTRA");
         connection->refusesWrites = m_queryOnly;
         m_connection = std::move(connection);
     } catch (const SQLite::Exception& failure) {
         throw engineError(resultOf(failure), failure.what(), m_path, true);
     }
-    if (const int version = headerStart(m_connection->engine.getHandle())[writeVersionAt]; version > newestVersion)
-        noteDamage(Error::fromEngine(SQLITE_CORRUPT,
-            "file format write version " + QString::number(version) + '\n' + QDir::toNativeSeparators(m_path)));
+    // Not where the file is of an earlier version still, as where it cannot be written: the indexes that it sorted
+    // in an order of its own would seem out of order.
+    if (upToDate && !m_checks->settled && !m_checks->whole)
+        m_checks->whole = std::make_shared<WholeCheck>(m_path);
 }
 
 int Database::run(const QString& sql, const Values& parameters)
@@ -274,6 +382,8 @@ void Database::runScript(const QString& sql)
 {
     connect();
     try {
+        if (!m_queryOnly)
+            awaitWholeCheck();
         refuseWritesIfDamaged();
         m_connection->engine.exec(sql.toStdString());
     } catch (const SQLite::Exception& failure) {
@@ -328,6 +438,10 @@ void Database::use(const QString& sql, const Values& parameters,
         refuseWritesIfDamaged();
         m_connection->engine.setBusyTimeout(onLock == OnLock::Wait ? busyTimeoutMs : 0);
         SQLite::Statement& statement = m_connection->prepared(sql);
+        if (!m_queryOnly && m_connection->writes(sql)) {
+            awaitWholeCheck();
+            refuseWritesIfDamaged();
+        }
         const auto release = qScopeGuard([&] {
             statement.tryReset();
             m_connection->engine.setBusyTimeout(busyTimeoutMs);
@@ -364,6 +478,34 @@ std::optional<Error> Database::damage(std::chrono::milliseconds budget)
         noteDamage(Error::fromEngine(resultOf(failure), failure.what()));
     }
     return *m_damage;
+}
+
+void Database::requireWhole()
+{
+    connect();
+    awaitWholeCheck();
+    if (*m_damage)
+        throw **m_damage;
+}
+
+void Database::awaitWholeCheck()
+{
+    const std::shared_ptr<WholeCheck> check = m_checks->whole;
+    if (!check)
+        return;
+    if (!check->hasFinished())
+        longWork()("正在检查数据库文件，请稍候……", [&check] { check->verdict(); });
+    WholeCheck::Verdict verdict = check->verdict();
+    if (m_checks->whole != check)
+        return; // taken meanwhile, by a window that the waiting let answer
+    m_checks->whole.reset();
+    if (!verdict.finished) {
+        m_checks->whole = std::make_shared<WholeCheck>(m_path); // for the next write, which waits for it
+        return;
+    }
+    m_checks->settled = true;
+    if (verdict.damage)
+        noteDamage(*verdict.damage);
 }
 
 Row Database::currentRow(SQLite::Statement& statement)

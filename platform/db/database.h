@@ -38,7 +38,8 @@ void setLongWork(LongWork runner);
 /// A database file. It is opened on first need, and again if the file was moved, replaced or made writable; it
 /// is never created. Every failure throws Error, and no statement stays open after a call. Once the file has been
 /// found damaged, by this connection or a reader of it, it takes no further write until it is replaced: each write
-/// throws the damage that was found.
+/// throws the damage that was found. When it is first opened, the engine checks the whole file on a thread of its
+/// own, every index against its table; the first write waits for that check, saying meanwhile what it waits for.
 class Database {
 public:
     Database(QString path, Format format);
@@ -71,6 +72,9 @@ public:
     /// The damage that the engine finds in the file's structure within `budget`. A check that could not finish
     /// finds none.
     std::optional<Error> damage(std::chrono::milliseconds budget);
+    /// Throws the damage that the whole check of the file finds, waiting for it where it has not finished, or that
+    /// was found otherwise. For a lookup that came up empty, which a damaged index would also leave.
+    void requireWhole();
 
     /// The first row as a struct of texts.
     template <class Record>
@@ -84,6 +88,7 @@ private:
     friend class RowList;
     friend class Transaction;
     struct Connection;
+    struct Checks;
     enum class OnLock { Wait, Fail };
 
     /// Hands the bound statement to `read` and resets it afterwards.
@@ -98,12 +103,15 @@ private:
     Error failed(const SQLite::Exception& failure);
     void noteDamage(const Error& damage);
     void refuseWritesIfDamaged();
+    /// Takes the whole check's verdict, waiting for it where it has not come yet.
+    void awaitWholeCheck();
 
     QString m_path;
     Format m_format;
     bool m_queryOnly = false;
     std::unique_ptr<Connection> m_connection;
     std::shared_ptr<std::optional<Error>> m_damage = std::make_shared<std::optional<Error>>();
+    std::shared_ptr<Checks> m_checks; ///< shared with the readers, as the damage is
 };
 
 /// All of its writes or none: whatever was not committed is undone when it goes out of scope.

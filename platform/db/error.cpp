@@ -61,6 +61,7 @@ Error Error::fromEngine(int code, const QString& engineWords)
     Error error(QString(meaningOf(code)) + '\n' + engineWords);
     error.m_isLock = (code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_LOCKED;
     error.m_isOverflow = code == SQLITE_ERROR && engineWords == "integer overflow";
+    error.m_isDamage = (code & 0xFF) == SQLITE_CORRUPT;
     return error;
 }
 

@@ -26,9 +26,12 @@ public:
     bool isLock() const { return m_isLock; }
     /// A sum of whole numbers that 64 bits cannot hold, which SQLite refuses.
     bool isOverflow() const { return m_isOverflow; }
+    /// The file is damaged, which a window's own words for a failure must not hide.
+    bool isDamage() const { return m_isDamage; }
 
 private:
     bool m_isLock = false;
+    bool m_isDamage = false;
     bool m_isOverflow = false;
 };
 

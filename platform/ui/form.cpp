@@ -79,8 +79,9 @@ bool Form::attempt(const Message& failure, const Handler& work)
     } catch (const db::KeyAmbiguous& error) { // no failure: the typed key must be told apart
         tell({error.description(), failure.title, failure.icon});
         return false;
-    } catch (const db::Error&) {
-        tell(failure);
+    } catch (const db::Error& error) {
+        tell(error.isDamage() ? ui::Message{failure.text + '\n' + error.description(), failure.title, failure.icon}
+                              : failure);
         return false;
     }
 }

@@ -38,8 +38,9 @@ public:
 
     /// A failure shows its own description under the title.
     bool attempt(const QString& failureTitle, const Handler& work);
-    /// A failure shows this message. Where another program has changed the record meanwhile, or several records
-    /// hold the typed key in other cases, only that is said, under the message's title.
+    /// A failure shows this message, and after it the damage where the file is damaged. Where another program has
+    /// changed the record meanwhile, or several records hold the typed key in other cases, only that is said, under
+    /// the message's title.
     bool attempt(const Message& failure, const Handler& work);
     /// Stores what the form shows. Where another program has changed the record since, `showAgain` puts it on
     /// the screen as it is now, before the failure goes on to be reported.
