@@ -219,7 +219,7 @@ void Database::bringUpToDate(SQLite::Database& engine, int version) const
     try {
         // A ten-year shop takes seconds to sort.
         if (version == m_format.ownOrderVersion)
-            longWork()("正在整理数据库文件，以便其他程序也能读写它，请稍候……", markUpToDate);
+            runLong("正在整理数据库文件，以便其他程序也能读写它，请稍候……", markUpToDate);
         else
             markUpToDate();
     } catch (const SQLite::Exception& failure) {
@@ -236,11 +236,47 @@ struct Database::Connection {
     explicit Connection(const QString& path)
         : engine(
             path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, busyTimeoutMs, journalCheckingVfs())
+        , path(path)
     {
         addCaseFolding(engine.getHandle());
+        const auto waitOnLock = [](void* connection, int attempt) {
+            return static_cast<Connection*>(connection)->waitsOnLock(attempt) ? 1 : 0;
+        };
+        sqlite3_busy_handler(engine.getHandle(), waitOnLock, this);
     }
 
     bool inTransaction() const { return sqlite3_get_autocommit(engine.getHandle()) == 0; }
+
+    /// A journal stands beside the file that no writer holds: a crash left it, and the next reader checks it and
+    /// plays it back, or another copy of a program is doing so, which on a large file takes a while.
+    bool findsJournalOfACrash() const
+    {
+        if (!journalStandsBeside(path))
+            return false;
+        sqlite3_file* file = nullptr;
+        int reserved = 0;
+        return sqlite3_file_control(
+                   engine.getHandle(), "main", SQLITE_FCNTL_FILE_POINTER, static_cast<void*>(&file))
+            == SQLITE_OK
+            && file != nullptr && file->pMethods != nullptr
+            && file->pMethods->xCheckReservedLock(file, &reserved) == SQLITE_OK && reserved == 0;
+    }
+
+    // As SQLite's own busy timeout, with its delays; but another copy that checks the journal of a crash holds the
+    // file for as long as that takes, and is waited for.
+    bool waitsOnLock(int attempt)
+    {
+        using Clock = std::chrono::steady_clock;
+        constexpr std::array delays{1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+        if (attempt == 0)
+            lockedSince = Clock::now();
+        if (!waitsForLocks)
+            return false;
+        if (Clock::now() - lockedSince >= std::chrono::milliseconds(busyTimeoutMs) && !findsJournalOfACrash())
+            return false;
+        sqlite3_sleep(delays.at(std::min<std::size_t>(attempt, delays.size() - 1)));
+        return true;
+    }
 
     bool fileHasMoved() const
     {
@@ -281,8 +317,11 @@ struct Database::Connection {
     }
 
     SQLite::Database engine;
+    QString path;
     std::unordered_map<QString, SQLite::Statement> statements; // few, since values are never part of the text
     std::unordered_map<QString, bool> statementWrites;
+    bool waitsForLocks = true;
+    std::chrono::steady_clock::time_point lockedSince;
     bool refusesWrites = false;
 };
 
@@ -315,6 +354,7 @@ Database Database::readOnly() const
 
 void Database::connect()
 {
+    refuseWhileWorking();
     if (m_connection && !m_connection->isStale())
         return;
     if (m_connection && m_connection->fileHasMoved()) {
@@ -338,7 +378,7 @@ void Database::connect()
             }
         };
         if (journalStandsBeside(m_path))
-            longWork()("正在检查数据库文件，请稍候……", firstRead);
+            runLong("正在检查数据库文件，请稍候……", firstRead);
         else
             firstRead();
         if (applicationId != m_format.applicationId)
@@ -380,6 +420,7 @@ void Database::update(const QString& sql, const Values& parameters)
 
 void Database::runScript(const QString& sql)
 {
+    refuseWhileWorking();
     connect();
     try {
         if (!m_queryOnly)
@@ -433,10 +474,11 @@ bool Database::exists(const QString& sql, const Values& parameters)
 void Database::use(const QString& sql, const Values& parameters,
     const std::function<void(SQLite::Statement&)>& read, OnLock onLock)
 {
+    refuseWhileWorking();
     connect();
     try {
         refuseWritesIfDamaged();
-        m_connection->engine.setBusyTimeout(onLock == OnLock::Wait ? busyTimeoutMs : 0);
+        m_connection->waitsForLocks = onLock == OnLock::Wait;
         SQLite::Statement& statement = m_connection->prepared(sql);
         if (!m_queryOnly && m_connection->writes(sql)) {
             awaitWholeCheck();
@@ -444,12 +486,16 @@ void Database::use(const QString& sql, const Values& parameters,
         }
         const auto release = qScopeGuard([&] {
             statement.tryReset();
-            m_connection->engine.setBusyTimeout(busyTimeoutMs);
+            m_connection->waitsForLocks = true;
         });
         int position = 0;
         for (const Value& parameter : parameters)
             bind(statement, ++position, parameter);
-        read(statement);
+        // Met in the middle of a run, where another copy crashed.
+        if (!m_connection->inTransaction() && m_connection->findsJournalOfACrash())
+            runLong("正在检查数据库文件，请稍候……", [&] { read(statement); });
+        else
+            read(statement);
     } catch (const SQLite::Exception& failure) {
         throw failed(failure);
     }
@@ -480,6 +526,20 @@ std::optional<Error> Database::damage(std::chrono::milliseconds budget)
     return *m_damage;
 }
 
+void Database::runLong(const QString& what, const std::function<void()>& work) const
+{
+    m_working = true;
+    const auto done = qScopeGuard([this] { m_working = false; });
+    longWork()(what, work);
+}
+
+// The windows answer while long work runs, and one that paints meanwhile finds the file held.
+void Database::refuseWhileWorking() const
+{
+    if (m_working)
+        throw Error::fromEngine(SQLITE_BUSY, sqlite3_errstr(SQLITE_BUSY));
+}
+
 void Database::requireWhole()
 {
     connect();
@@ -494,7 +554,7 @@ void Database::awaitWholeCheck()
     if (!check)
         return;
     if (!check->hasFinished())
-        longWork()("正在检查数据库文件，请稍候……", [&check] { check->verdict(); });
+        runLong("正在检查数据库文件，请稍候……", [&check] { check->verdict(); });
     WholeCheck::Verdict verdict = check->verdict();
     if (m_checks->whole != check)
         return; // taken meanwhile, by a window that the waiting let answer

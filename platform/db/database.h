@@ -105,10 +105,14 @@ private:
     void refuseWritesIfDamaged();
     /// Takes the whole check's verdict, waiting for it where it has not come yet.
     void awaitWholeCheck();
+    /// Runs `work` as long work, during which this connection takes no other use.
+    void runLong(const QString& what, const std::function<void()>& work) const;
+    void refuseWhileWorking() const;
 
     QString m_path;
     Format m_format;
     bool m_queryOnly = false;
+    mutable bool m_working = false;
     std::unique_ptr<Connection> m_connection;
     std::shared_ptr<std::optional<Error>> m_damage = std::make_shared<std::optional<Error>>();
     std::shared_ptr<Checks> m_checks; ///< shared with the readers, as the damage is
