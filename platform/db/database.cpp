@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
@@ -165,8 +166,10 @@ private:
             const std::string words = engine.execAndGet("PRAGMA integrity_check(1)").getString();
             if (words == "ok")
                 return {true, std::nullopt};
-            return {
-                true, Error::fromEngine(SQLITE_CORRUPT, fromUtf8(words) + '\n' + QDir::toNativeSeparators(m_path))};
+            // Without the line that names the main file, which is the only one.
+            const QString found =
+                fromUtf8(words).remove(QRegularExpression("^\\*\\*\\* in database main \\*\\*\\*\n"));
+            return {true, Error::fromEngine(SQLITE_CORRUPT, found + '\n' + QDir::toNativeSeparators(m_path))};
         } catch (const SQLite::Exception& failure) {
             // A page too damaged to be checked is damage too; a check that was locked out or stopped tells nothing.
             if (failure.getErrorCode() == SQLITE_CORRUPT || failure.getErrorCode() == SQLITE_NOTADB)
