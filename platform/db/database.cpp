@@ -120,8 +120,8 @@ public:
         std::optional<Error> damage;
     };
 
-    explicit WholeCheck(const QString& path)
-        : m_path(path)
+    explicit WholeCheck(QString path)
+        : m_path(std::move(path))
         , m_thread([this] { run(); })
     {
     }
