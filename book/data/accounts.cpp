@@ -107,6 +107,8 @@ std::optional<Account> authenticate(db::Database& db, const QString& id, const Q
     const auto account =
         db::keyed(db.all("SELECT 用户ID, 用户密码, 用户身份 FROM Admin WHERE " + byId.sql, byId.parameters), id);
     const bool matches = db::passwordMatches(account ? std::optional(account->text(1)) : std::nullopt, password);
+    if (!account || !matches)
+        db.requireWhole(); // a damaged index finds no account, or another's
     return account && matches ? std::optional(Account{account->text(0), account->text(2)}) : std::nullopt;
 }
 

@@ -37,7 +37,7 @@ struct Account {
     QString role;
 };
 
-/// The account, if the password is its own.
+/// The account, if the password is its own. Else it first throws any damage that the check of the whole file finds.
 std::optional<Account> authenticate(db::Database& db, const QString& id, const QString& password);
 bool accountExists(db::Database& db, const QString& id);
 /// The role of the account stored under this ID, else under the only one that differs from it in the case of its

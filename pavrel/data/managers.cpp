@@ -32,6 +32,8 @@ std::optional<Manager> authenticate(db::Database& db, const QString& id, const Q
 {
     const auto row = db.first("SELECT " + managerColumns + " FROM 管理员 WHERE MANAGER_ID = ?", {id});
     const bool matches = db::passwordMatches(row ? std::optional(row->text(2)) : std::nullopt, password);
+    if (!row || !matches || row->text(0) != id)
+        db.requireWhole(); // a damaged index finds no manager, or another
     return row && matches && row->text(0) == id ? std::optional(Manager::from(*row)) : std::nullopt;
 }
 

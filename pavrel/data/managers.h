@@ -25,7 +25,8 @@ struct Manager {
     bool operator==(const Manager&) const = default;
 };
 
-/// The ID must match exactly; the password's letter case does not count.
+/// The ID must match exactly; the password's letter case does not count. Where it fails, it first throws any
+/// damage that the check of the whole file finds.
 std::optional<Manager> authenticate(db::Database& db, const QString& id, const QString& password);
 /// With a mask of fixed length in place of each password.
 db::RowList listManagers(db::Database& db);

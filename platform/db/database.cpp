@@ -6,12 +6,17 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
 #include <array>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 
 namespace db {
@@ -105,7 +110,89 @@ Error madeByNewerProgram(const QString& path)
         + QDir::toNativeSeparators(path));
 }
 
+/// SQLite's check of the whole file, which also compares every index with its table, as `quick_check` does not:
+/// an index that lost a row lets a UNIQUE column take a second one. It runs on a connection and a thread of its
+/// own, since it takes seconds on a large file.
+class WholeCheck {
+public:
+    struct Verdict {
+        bool finished = false; ///< else it could not read the file, as while another program held it
+        std::optional<Error> damage;
+    };
+
+    explicit WholeCheck(QString path)
+        : m_path(std::move(path))
+        , m_thread([this] { run(); })
+    {
+    }
+    ~WholeCheck()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    Q_DISABLE_COPY_MOVE(WholeCheck)
+
+    bool hasFinished() const
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_done;
+    }
+
+    Verdict verdict() const
+    {
+        std::unique_lock lock(m_mutex);
+        m_finished.wait(lock, [this] { return m_done; });
+        return m_verdict;
+    }
+
+private:
+    void run()
+    {
+        Verdict verdict = check();
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_verdict = std::move(verdict);
+            m_done = true;
+        }
+        m_finished.notify_all();
+    }
+
+    Verdict check()
+    {
+        try {
+            SQLite::Database engine(m_path.toStdString(), SQLite::OPEN_READONLY, busyTimeoutMs);
+            const auto stopped = [](void* stop) { return static_cast<std::atomic_bool*>(stop)->load() ? 1 : 0; };
+            sqlite3_progress_handler(engine.getHandle(), 1000, stopped, &m_stop);
+            const std::string words = engine.execAndGet("PRAGMA integrity_check(1)").getString();
+            if (words == "ok")
+                return {true, std::nullopt};
+            // Without the line that names the main file, which is the only one.
+            const QString found =
+                fromUtf8(words).remove(QRegularExpression("^\\*\\*\\* in database main \\*\\*\\*\n"));
+            return {true, Error::fromEngine(SQLITE_CORRUPT, found + '\n' + QDir::toNativeSeparators(m_path))};
+        } catch (const SQLite::Exception& failure) {
+            // A page too damaged to be checked is damage too; a check that was locked out or stopped tells nothing.
+            if (failure.getErrorCode() == SQLITE_CORRUPT || failure.getErrorCode() == SQLITE_NOTADB)
+                return {true, Error::fromEngine(resultOf(failure), failure.what())};
+            return {};
+        }
+    }
+
+    const QString m_path;
+    std::atomic_bool m_stop = false;
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_finished;
+    bool m_done = false;
+    Verdict m_verdict;
+    std::thread m_thread; // last, so that it starts when the rest is there
+};
+
 } // namespace
+
+struct Database::Checks {
+    std::shared_ptr<WholeCheck> whole; ///< until its verdict is taken
+    bool settled = false;              ///< a verdict was taken for this file
+};
 
 void setLongWork(LongWork runner)
 {
@@ -135,7 +222,7 @@ void Database::bringUpToDate(SQLite::Database& engine, int version) const
     try {
         // A ten-year shop takes seconds to sort.
         if (version == m_format.ownOrderVersion)
-            longWork()("正在整理数据库文件，以便其他程序也能读写它，请稍候……", markUpToDate);
+            runLong("正在整理数据库文件，以便其他程序也能读写它，请稍候……", markUpToDate);
         else
             markUpToDate();
     } catch (const SQLite::Exception& failure) {
@@ -152,11 +239,47 @@ struct Database::Connection {
     explicit Connection(const QString& path)
         : engine(
             path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, busyTimeoutMs, journalCheckingVfs())
+        , path(path)
     {
         addCaseFolding(engine.getHandle());
+        const auto waitOnLock = [](void* connection, int attempt) {
+            return static_cast<Connection*>(connection)->waitsOnLock(attempt) ? 1 : 0;
+        };
+        sqlite3_busy_handler(engine.getHandle(), waitOnLock, this);
     }
 
     bool inTransaction() const { return sqlite3_get_autocommit(engine.getHandle()) == 0; }
+
+    /// A journal stands beside the file that no writer holds: a crash left it, and the next reader checks it and
+    /// plays it back, or another copy of a program is doing so, which on a large file takes a while.
+    bool findsJournalOfACrash() const
+    {
+        if (!journalStandsBeside(path))
+            return false;
+        sqlite3_file* file = nullptr;
+        int reserved = 0;
+        return sqlite3_file_control(
+                   engine.getHandle(), "main", SQLITE_FCNTL_FILE_POINTER, static_cast<void*>(&file))
+            == SQLITE_OK
+            && file != nullptr && file->pMethods != nullptr
+            && file->pMethods->xCheckReservedLock(file, &reserved) == SQLITE_OK && reserved == 0;
+    }
+
+    // As SQLite's own busy timeout, with its delays; but another copy that checks the journal of a crash holds the
+    // file for as long as that takes, and is waited for.
+    bool waitsOnLock(int attempt)
+    {
+        using Clock = std::chrono::steady_clock;
+        constexpr std::array delays{1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+        if (attempt == 0)
+            lockedSince = Clock::now();
+        if (!waitsForLocks)
+            return false;
+        if (Clock::now() - lockedSince >= std::chrono::milliseconds(busyTimeoutMs) && !findsJournalOfACrash())
+            return false;
+        sqlite3_sleep(delays.at(std::min<std::size_t>(attempt, delays.size() - 1)));
+        return true;
+    }
 
     bool fileHasMoved() const
     {
@@ -182,15 +305,33 @@ struct Database::Connection {
         return known->second;
     }
 
+    /// Whether the statement, which has been prepared, may change the file.
+    bool writes(const QString& sql)
+    {
+        auto known = statementWrites.find(sql);
+        if (known == statementWrites.end()) {
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(engine.getHandle(), sql.toUtf8().constData(), -1, &statement, nullptr);
+            known = statementWrites.try_emplace(sql, statement == nullptr || sqlite3_stmt_readonly(statement) == 0)
+                        .first;
+            sqlite3_finalize(statement);
+        }
+        return known->second;
+    }
+
     SQLite::Database engine;
+    QString path;
     std::unordered_map<QString, SQLite::Statement> statements; // few, since values are never part of the text
-    std::unordered_map<QString, bool> writes;                  // whether each of them may change the file
+    std::unordered_map<QString, bool> statementWrites;         // whether each of them may change the file
+    bool waitsForLocks = true;
+    std::chrono::steady_clock::time_point lockedSince;
     bool refusesWrites = false;
 };
 
 Database::Database(QString path, Format format)
     : m_path(std::move(path))
     , m_format(format)
+    , m_checks(std::make_shared<Checks>())
 {
 }
 
@@ -210,17 +351,22 @@ Database Database::readOnly() const
     Database reader(m_path, m_format);
     reader.m_queryOnly = true;
     reader.m_damage = m_damage;
+    reader.m_checks = m_checks;
     return reader;
 }
 
 void Database::connect()
 {
+    refuseWhileWorking();
     if (m_connection && !m_connection->isStale())
         return;
-    if (m_connection && m_connection->fileHasMoved())
+    if (m_connection && m_connection->fileHasMoved()) {
         m_damage->reset(); // the file found damaged has been replaced
+        *m_checks = {};
+    }
     m_changesOfEarlierConnections = changesMade();
     m_connection.reset();
+    bool upToDate = false;
     try {
         auto connection = std::make_unique<Connection>(m_path);
         sqlite3* engine = connection->engine.getHandle();
@@ -236,11 +382,13 @@ void Database::connect()
             }
         };
         if (journalStandsBeside(m_path))
-            longWork()("正在检查数据库文件，请稍候……", firstRead);
+            runLong("正在检查数据库文件，请稍候……", firstRead);
         else
             firstRead();
         if (applicationId != m_format.applicationId)
             throw SQLite::Exception("unknown application_id", SQLITE_NOTADB);
+        if (headerStart(engine)[writeVersionAt] > newestVersion)
+            throw madeByNewerProgram(m_path);
         const int version = connection->engine.execAndGet("PRAGMA user_version").getInt();
         if (version > m_format.schemaVersion)
             throw madeByNewerProgram(m_path);
@@ -248,15 +396,17 @@ void Database::connect()
             throw SQLite::Exception("unknown schema version", SQLITE_NOTADB);
         if (version != m_format.schemaVersion)
             bringUpToDate(connection->engine, version);
+        upToDate = connection->engine.execAndGet("PRAGMA user_version").getInt() == m_format.schemaVersion;
         connection->engine.exec(m_queryOnly ? "PRAGMA query_only = ON" : "PRAGMA synchronous = EXTRA");
         connection->refusesWrites = m_queryOnly;
         m_connection = std::move(connection);
     } catch (const SQLite::Exception& failure) {
         throw engineError(resultOf(failure), failure.what(), m_path, true);
     }
-    if (const int version = headerStart(m_connection->engine.getHandle())[writeVersionAt]; version > newestVersion)
-        noteDamage(Error::fromEngine(SQLITE_CORRUPT,
-            "file format write version " + QString::number(version) + '\n' + QDir::toNativeSeparators(m_path)));
+    // Not where the file is of an earlier version still, as where it cannot be written: the indexes that it sorted
+    // in an order of its own would seem out of order.
+    if (upToDate && !m_checks->settled && !m_checks->whole)
+        m_checks->whole = std::make_shared<WholeCheck>(m_path);
 }
 
 void Database::setWriteGuard(std::function<void()> guard)
@@ -279,6 +429,7 @@ void Database::update(const QString& sql, const Values& parameters)
 
 void Database::runScript(const QString& sql)
 {
+    refuseWhileWorking();
     connect();
     if (m_writeGuard && !m_connection->inTransaction()) {
         Transaction transaction(*this);
@@ -286,6 +437,8 @@ void Database::runScript(const QString& sql)
         return transaction.commit();
     }
     try {
+        if (!m_queryOnly)
+            awaitWholeCheck();
         refuseWritesIfDamaged();
         m_connection->engine.exec(sql.toStdString());
     } catch (const SQLite::Exception& failure) {
@@ -335,45 +488,37 @@ bool Database::exists(const QString& sql, const Values& parameters)
 void Database::use(const QString& sql, const Values& parameters,
     const std::function<void(SQLite::Statement&)>& read, OnLock onLock)
 {
+    refuseWhileWorking();
     connect();
-    if (m_writeGuard && !m_connection->inTransaction() && writes(sql)) {
+    // BEGIN takes the write lock and writes nothing: the guard runs after it.
+    if (m_writeGuard && !m_connection->inTransaction() && !sql.startsWith("BEGIN") && m_connection->writes(sql)) {
         Transaction transaction(*this);
         use(sql, parameters, read, onLock);
         return transaction.commit();
     }
     try {
         refuseWritesIfDamaged();
-        m_connection->engine.setBusyTimeout(onLock == OnLock::Wait ? busyTimeoutMs : 0);
+        m_connection->waitsForLocks = onLock == OnLock::Wait;
         SQLite::Statement& statement = m_connection->prepared(sql);
+        if (!m_queryOnly && m_connection->writes(sql)) {
+            awaitWholeCheck();
+            refuseWritesIfDamaged();
+        }
         const auto release = qScopeGuard([&] {
             statement.tryReset();
-            m_connection->engine.setBusyTimeout(busyTimeoutMs);
+            m_connection->waitsForLocks = true;
         });
         int position = 0;
         for (const Value& parameter : parameters)
             bind(statement, ++position, parameter);
-        read(statement);
+        // Met in the middle of a run, where another copy crashed.
+        if (!m_connection->inTransaction() && m_connection->findsJournalOfACrash())
+            runLong("正在检查数据库文件，请稍候……", [&] { read(statement); });
+        else
+            read(statement);
     } catch (const SQLite::Exception& failure) {
         throw failed(failure);
     }
-}
-
-bool Database::writes(const QString& sql)
-{
-    if (sql.startsWith("BEGIN")) // takes the write lock and writes nothing: the guard runs after it
-        return false;
-    const auto known = m_connection->writes.find(sql);
-    if (known != m_connection->writes.end())
-        return known->second;
-    const QByteArray text = sql.toUtf8();
-    sqlite3_stmt* statement = nullptr;
-    const int result = sqlite3_prepare_v2(
-        m_connection->engine.getHandle(), text.constData(), int(text.size()), &statement, nullptr);
-    const bool writes = statement && sqlite3_stmt_readonly(statement) == 0;
-    sqlite3_finalize(statement);
-    if (result != SQLITE_OK) // told by the statement's own use
-        return false;
-    return m_connection->writes.try_emplace(sql, writes).first->second;
 }
 
 std::int64_t Database::changesMade() const
@@ -405,6 +550,48 @@ std::optional<Error> Database::damage(std::chrono::milliseconds budget)
         noteDamage(Error::fromEngine(resultOf(failure), failure.what()));
     }
     return *m_damage;
+}
+
+void Database::runLong(const QString& what, const std::function<void()>& work) const
+{
+    m_working = true;
+    const auto done = qScopeGuard([this] { m_working = false; });
+    longWork()(what, work);
+}
+
+// The windows answer while long work runs, and one that paints meanwhile finds the file held.
+void Database::refuseWhileWorking() const
+{
+    if (m_working)
+        throw Error::fromEngine(SQLITE_BUSY, sqlite3_errstr(SQLITE_BUSY));
+}
+
+void Database::requireWhole()
+{
+    connect();
+    awaitWholeCheck();
+    if (*m_damage)
+        throw **m_damage;
+}
+
+void Database::awaitWholeCheck()
+{
+    const std::shared_ptr<WholeCheck> check = m_checks->whole;
+    if (!check)
+        return;
+    if (!check->hasFinished())
+        runLong("正在检查数据库文件，请稍候……", [&check] { check->verdict(); });
+    WholeCheck::Verdict verdict = check->verdict();
+    if (m_checks->whole != check)
+        return; // taken meanwhile, by a window that the waiting let answer
+    m_checks->whole.reset();
+    if (!verdict.finished) {
+        m_checks->whole = std::make_shared<WholeCheck>(m_path); // for the next write, which waits for it
+        return;
+    }
+    m_checks->settled = true;
+    if (verdict.damage)
+        noteDamage(*verdict.damage);
 }
 
 Row Database::currentRow(SQLite::Statement& statement)

@@ -38,7 +38,8 @@ void setLongWork(LongWork runner);
 /// A database file. It is opened on first need, and again if the file was moved, replaced or made writable; it
 /// is never created. Every failure throws Error, and no statement stays open after a call. Once the file has been
 /// found damaged, by this connection or a reader of it, it takes no further write until it is replaced: each write
-/// throws the damage that was found.
+/// throws the damage that was found. When it is first opened, the engine checks the whole file on a thread of its
+/// own, every index against its table; the first write waits for that check, saying meanwhile what it waits for.
 class Database {
 public:
     Database(QString path, Format format);
@@ -79,6 +80,9 @@ public:
     /// The damage that the engine finds in the file's structure within `budget`. A check that could not finish
     /// finds none.
     std::optional<Error> damage(std::chrono::milliseconds budget);
+    /// Throws the damage that the whole check of the file finds, waiting for it where it has not finished, or that
+    /// was found otherwise. For a lookup that came up empty, which a damaged index would also leave.
+    void requireWhole();
 
     /// The first row as a struct of texts.
     template <class Record>
@@ -93,13 +97,12 @@ private:
     friend class Transaction;
     friend class ReadTransaction;
     struct Connection;
+    struct Checks;
     enum class OnLock { Wait, Fail };
 
     /// Hands the bound statement to `read` and resets it afterwards.
     void use(const QString& sql, const Values& parameters, const std::function<void(SQLite::Statement&)>& read,
         OnLock onLock = OnLock::Wait);
-    /// Whether the statement may change the file.
-    bool writes(const QString& sql);
     /// Marks a file of an earlier version as of this one, in one transaction, where the file can be written. Throws
     /// Error, with its cause, where that fails.
     void bringUpToDate(SQLite::Database& engine, int version) const;
@@ -110,14 +113,21 @@ private:
     Error failed(const SQLite::Exception& failure);
     void noteDamage(const Error& damage);
     void refuseWritesIfDamaged();
+    /// Takes the whole check's verdict, waiting for it where it has not come yet.
+    void awaitWholeCheck();
+    /// Runs `work` as long work, during which this connection takes no other use.
+    void runLong(const QString& what, const std::function<void()>& work) const;
+    void refuseWhileWorking() const;
 
     QString m_path;
     Format m_format;
     std::function<void()> m_writeGuard;
     bool m_queryOnly = false;
+    mutable bool m_working = false;
     std::unique_ptr<Connection> m_connection;
     std::int64_t m_changesOfEarlierConnections = 0;
     std::shared_ptr<std::optional<Error>> m_damage = std::make_shared<std::optional<Error>>();
+    std::shared_ptr<Checks> m_checks; ///< shared with the readers, as the damage is
 };
 
 /// All of its writes or none: whatever was not committed is undone when it goes out of scope.

@@ -42,8 +42,9 @@ public:
 
     /// A failure shows its own description under the title.
     bool attempt(const QString& failureTitle, const Handler& work);
-    /// A failure shows this message. Where another program has changed the record meanwhile, or several records
-    /// hold the typed key in other cases, only that is said, under the message's title.
+    /// A failure shows this message, and after it the damage where the file is damaged. Where another program has
+    /// changed the record meanwhile, or several records hold the typed key in other cases, only that is said, under
+    /// the message's title.
     bool attempt(const Message& failure, const Handler& work);
     /// Shows a failure in the window's own words, or, where the error names a cause that those words would hide
     /// (a lock, a full disk, damage), its description under the same title.

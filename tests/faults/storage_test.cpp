@@ -45,7 +45,7 @@ const std::vector<Fault> faults{
             QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
             obeyPermissions(false);
         }},
-    {"WriteVersion", "已损坏", // which SQLite takes for a newer format, and only reads
+    {"WriteVersion", "更新版本的程序建立", // which SQLite takes for a newer format, and only reads
         [](auto&, const QString& path) {
             QFile::rename(path, path + ".kept");
             QFile::copy(path + ".kept", path);

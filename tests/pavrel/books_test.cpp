@@ -571,6 +571,7 @@ TEST_F(BooksTest, AListThatADamagedFileCutShortIsNotPrinted)
     leaveHalfWritten(pavrel::Library::databasePath(folder.path()),
         "UPDATE 图书信息 SET BOOK_REMARK = printf('%.*c', 40, 'x'); DELETE FROM 图书信息 WHERE rowid % 3 = 0");
     user.choose("booksearch");
+    user.seesPart("已损坏", "Pavrel", Icon::Critical); // the window's first write, before it lands
     user.click("Cmd_Book_print");
     user.seesPart("已损坏", "Pavrel", Icon::Critical);
     EXPECT_EQ(user.window(), "MDIMain"); // and not the preview

@@ -2,10 +2,12 @@
 
 #include "book/shell/shell.h"
 #include "pavrel/shell/shell.h"
+#include "platform/ui/progress.h"
 #include "setup/new_database.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QThread>
 #include <sqlite3.h>
 
 #include <linux/capability.h>
@@ -63,6 +65,20 @@ void obeyPermissions(bool obey)
         rights[0].effective = obey ? 0 : rights[0].permitted;
         ASSERT_EQ(syscall(SYS_capset, &header, rights.data()), 0);
     });
+}
+
+ProgramTest::ProgramTest()
+{
+    db::setLongWork([this](const QString& what, const std::function<void()>& work) {
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            notices.append(what);
+        work();
+    });
+}
+
+ProgramTest::~ProgramTest()
+{
+    db::setLongWork(ui::runLongWork);
 }
 
 void ProgramTest::leaveHalfWritten(const QString& path, const QString& change)

@@ -22,6 +22,11 @@ void obeyPermissions(bool obey);
 /// A program folder with a real database, which the test reads and changes through a connection of its own.
 class ProgramTest : public testing::Test {
 protected:
+    /// Long work of the database runs in place, so that each step of a test finds its outcome, and what the
+    /// program says of it meanwhile is kept in `notices`.
+    ProgramTest();
+    ~ProgramTest() override;
+
     /// Fields joined by "|", rows by ";".
     QString sql(const QString& query, const db::Values& parameters = {});
     /// Every row of every table.
@@ -43,6 +48,7 @@ protected:
     QString filePath; ///< of the database
     std::optional<db::Database> file;
     bool damagedOnPurpose = false;
+    QStringList notices; ///< of the program's own thread
     User user;
     std::shared_ptr<void> program; ///< destroyed on the program's thread
 };
