@@ -23,7 +23,7 @@ struct SalesTotals {
     db::Total profit; ///< of the sales whose title has a purchase price
 };
 
-/// The sales in their order, the latest first.
+/// The sales by date, the latest day first, and the latest sale of a day first.
 db::Listing salesIn(const Period& period);
 /// Throws db::Error::outOfRange() where a total, or a product within it, leaves the money type.
 SalesTotals totalsIn(db::Database& db, const Period& period);
