@@ -18,6 +18,32 @@ Period Period::typed(const QString& year, const QString& month, const QString& d
     return {year + '-' + month + '-' + (day.isEmpty() ? "%" : day + '.')};
 }
 
+namespace {
+
+// "2027-1-4." as -20270104, so that a later day ranks first also where its text sorts after an earlier one's, as
+// "2027-1-4." does after "2027-1-14.". A text that is no date ranks after every day.
+qint64 laterDaysFirst(std::string_view text)
+{
+    qint64 day = 0;
+    std::size_t at = 0;
+    for (const auto& [longest, after] : {std::pair{9, '-'}, std::pair{2, '-'}, std::pair{2, '.'}}) {
+        qint64 part = 0;
+        const std::size_t from = at;
+        for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+            if (at - from == static_cast<std::size_t>(longest))
+                return 0;
+            part = part * 10 + (text[at] - '0');
+        }
+        if (at == from || at == text.size() || text[at] != after)
+            return 0;
+        day = day * 100 + part;
+        ++at;
+    }
+    return at == text.size() ? -day : 0;
+}
+
+} // namespace
+
 db::Listing salesIn(const Period& period)
 {
     db::Listing sales = listing::salesWithCost;
@@ -25,9 +51,9 @@ db::Listing salesIn(const Period& period)
         const db::Condition inPeriod = db::like("日期", *period.pattern);
         sales.condition = inPeriod.sql;
         sales.parameters = inPeriod.parameters;
-        // The view holds one row a sale, so its keys come from the sales alone. "+" keeps SQLite from walking all
-        // sales to spare itself the sort.
-        sales.keyQuery = "SELECT 流水号 FROM 售书记录 WHERE " + inPeriod.sql + " ORDER BY +流水号 DESC";
+        // The view holds one row a sale, so its keys come from the sales alone, by their dates from the index.
+        sales.keyQuery = "SELECT 流水号, 日期 FROM 售书记录 WHERE " + inPeriod.sql;
+        sales.rank = laterDaysFirst;
     }
     return sales;
 }

@@ -23,7 +23,8 @@ struct SalesTotals {
     db::Total profit; ///< of the sales whose title has a purchase price
 };
 
-/// The sales in their order, the latest first.
+/// A period's sales by date, the latest day first and the latest sale of a day first; all sales as they were
+/// posted, the latest first.
 db::Listing salesIn(const Period& period);
 /// Throws db::Error::outOfRange() where a total, or a product within it, leaves the money type.
 SalesTotals totalsIn(db::Database& db, const Period& period);

@@ -22,6 +22,12 @@ QString keyQueryOf(const Listing& listing)
         + clause(" ORDER BY ", listing.order);
 }
 
+std::string_view textOf(const SQLite::Column& column)
+{
+    const char* text = column.getText();
+    return {text, static_cast<std::size_t>(column.getBytes())};
+}
+
 } // namespace
 
 RowList::RowList(Database& database, const Listing& listing)
@@ -32,22 +38,35 @@ RowList::RowList(Database& database, const Listing& listing)
                                             : listing.rowQuery)
     , m_keys(static_cast<int>(listing.key.size()))
 {
-    database.use(keyQueryOf(listing), listing.parameters, [this](SQLite::Statement& keys) {
+    struct Ranked {
+        qint64 rank;
+        qint64 key;
+    };
+    std::vector<Ranked> ranked;
+    database.use(keyQueryOf(listing), listing.parameters, [&](SQLite::Statement& keys) {
         if (!keys.executeStep())
             return;
         const bool areNumbers = keys.getColumn(0).isInteger();
         do {
+            if (listing.rank) {
+                ranked.push_back({listing.rank(textOf(keys.getColumn(1))), keys.getColumn(0).getInt64()});
+                continue;
+            }
             for (int column = 0; column < keys.getColumnCount(); ++column) {
                 const SQLite::Column key = keys.getColumn(column);
-                if (areNumbers) {
+                if (areNumbers)
                     m_keys.append(key.getInt64());
-                } else {
-                    const char* text = key.getText();
-                    m_keys.append(std::string_view(text, key.getBytes()));
-                }
+                else
+                    m_keys.append(textOf(key));
             }
         } while (keys.executeStep());
     });
+    // Sorting here costs a fraction of what SQLite's sorter takes for the same rows.
+    std::ranges::sort(ranked, [](const Ranked& one, const Ranked& other) {
+        return one.rank != other.rank ? one.rank < other.rank : one.key > other.key;
+    });
+    for (const Ranked& row : ranked)
+        m_keys.append(row.key);
     database.use(m_rowQuery, {}, [this](SQLite::Statement& row) {
         for (int column = 0; column < row.getColumnCount(); ++column)
             m_columnNames.append(row.getColumnName(column));

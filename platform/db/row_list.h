@@ -3,6 +3,8 @@
 #include "platform/db/database.h"
 #include "platform/db/row_keys.h"
 
+#include <functional>
+#include <string_view>
 #include <unordered_map>
 
 namespace db {
@@ -19,6 +21,10 @@ struct Listing {
     QString keyQuery;
     /// A way to a row by its key, in its parts' order, where the source has none. It names the columns.
     QString rowQuery;
+    /// For an order that SQLite cannot find cheaply, of a list keyed by a serial number: the key query yields the
+    /// key and a text, and the rows go in the order of what this makes of the text, the least first, and those of
+    /// equal rank the latest first.
+    std::function<qint64(std::string_view)> rank;
 };
 
 /// A long result that opens at once: it reads only the keys of its rows and fetches a row when asked for it.

@@ -393,6 +393,26 @@ TEST_F(SalesTest, TheAnalysisSumsExactlyThePeriodTyped)
         "B2|B1|X9;8|4|2;61.5|60.3|2");
 }
 
+// The shell wrote these out of the order of their days, whose texts sort otherwise: "2027-1-14." before
+// "2027-1-4.".
+TEST_F(SalesTest, APeriodListsItsSalesByDateTheLatestFirst)
+{
+    sql("INSERT INTO 售书记录 SELECT 'B1', 1, 'Guest', 1, 1, column1, '无', NULL FROM (VALUES ('2027-1-4.'), "
+        "('2027-1-14.'), ('2027-1-1.'), ('2027-1-4.'), ('2026-12-31.'), ('2027-10-2.'), ('2027-2-1.'), ('2027-1-x.'))");
+    signIn("admin");
+    user.choose("MAdminT_year");
+    for (const auto& [month, expected] : std::vector<std::array<const char*, 2>>{
+             // A text that is no date comes last, and is listed as it is summed.
+             {"", "6|7|2|4|1|3|8"},
+             {"1", "2|4|1|3|8"},
+         }) {
+        user.fill({{"TxtYear", "2027"}, {"TxtMonth", month}, {"TxtDay", ""}});
+        user.press("Alt+G");
+        EXPECT_EQ(user.column("DataGrid1", "流水号"), QString(expected)) << "the later sale of a day first";
+        EXPECT_EQ(user.text("TxtNUM"), QString::number(user.column("DataGrid1", "流水号").split('|').size()));
+    }
+}
+
 // Another program posts while the window reads: what it shows is of one moment.
 TEST_F(SalesTest, APeriodsTotalsAreThoseOfTheSalesListed)
 {
