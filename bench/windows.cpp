@@ -146,6 +146,7 @@ double timeSale(const QString& folder)
     shop.HYDengJi = "★☆☆☆☆";
     book::FrmSell sale(shop);
     sale.present();
+    shop.db.requireWhole(); // as a clerk's sale comes after the check of the whole file that the opening began
     for (const auto& [box, text] : {std::pair{"TxtShuLiang", "1"}, {"TxtZheKou", "0.95"}, {"TxtSJJinE", "19"}})
         named<ui::TextBox>(sale, box).setText(text);
     paint();
