@@ -61,6 +61,12 @@ LongWork& longWork()
     return runner;
 }
 
+std::function<void()>& wholeCheckStep()
+{
+    static std::function<void()> step;
+    return step;
+}
+
 bool isAboutJournal(int result)
 {
     return result == journalRefused || result == journalUnopenable || result == journalNotAFile
@@ -161,7 +167,13 @@ private:
     {
         try {
             SQLite::Database engine(m_path.toStdString(), SQLite::OPEN_READONLY, busyTimeoutMs);
-            const auto stopped = [](void* stop) { return static_cast<std::atomic_bool*>(stop)->load() ? 1 : 0; };
+            const auto stopped = [](void* stop) {
+                if (static_cast<std::atomic_bool*>(stop)->load())
+                    return 1;
+                if (wholeCheckStep())
+                    wholeCheckStep()();
+                return 0;
+            };
             sqlite3_progress_handler(engine.getHandle(), 1000, stopped, &m_stop);
             const std::string words = engine.execAndGet("PRAGMA integrity_check(1)").getString();
             if (words == "ok")
@@ -197,6 +209,11 @@ struct Database::Checks {
 void setLongWork(LongWork runner)
 {
     longWork() = std::move(runner);
+}
+
+void setWholeCheckStep(std::function<void()> step)
+{
+    wholeCheckStep() = std::move(step);
 }
 
 void Database::bringUpToDate(SQLite::Database& engine, int version) const
