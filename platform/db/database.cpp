@@ -61,6 +61,12 @@ LongWork& longWork()
     return runner;
 }
 
+std::function<void()>& wholeCheckStep()
+{
+    static std::function<void()> step;
+    return step;
+}
+
 bool isAboutJournal(int result)
 {
     return result == journalRefused || result == journalUnopenable || result == journalNotAFile
@@ -104,6 +110,17 @@ bool isOfNewerReadVersion(sqlite3* engine)
     return std::equal(fileMark.begin(), fileMark.end(), header.begin()) && header[readVersionAt] > newestVersion;
 }
 
+/// Whether a connection holds the writer's lock on the file, in this program or another: the first step of a
+/// write, which then needs every reader gone to commit.
+bool writerLockIsHeld(sqlite3* engine)
+{
+    sqlite3_file* file = nullptr;
+    int reserved = 0;
+    return sqlite3_file_control(engine, "main", SQLITE_FCNTL_FILE_POINTER, static_cast<void*>(&file)) == SQLITE_OK
+        && file != nullptr && file->pMethods != nullptr
+        && file->pMethods->xCheckReservedLock(file, &reserved) == SQLITE_OK && reserved != 0;
+}
+
 Error madeByNewerProgram(const QString& path)
 {
     return Error("该数据库文件由更新版本的程序建立，本程序不能使用它。请使用新版本的程序。\n"
@@ -112,7 +129,9 @@ Error madeByNewerProgram(const QString& path)
 
 /// SQLite's check of the whole file, which also compares every index with its table, as `quick_check` does not:
 /// an index that lost a row lets a UNIQUE column take a second one. It runs on a connection and a thread of its
-/// own, since it takes seconds on a large file.
+/// own, since it takes seconds on a large file. It gives way to every writer, of this program or another, which
+/// could not commit while it reads: it stops, waits until the writer is done, and starts again; but not once this
+/// program waits for its verdict, which it does before it takes the writer's lock.
 class WholeCheck {
 public:
     struct Verdict {
@@ -127,7 +146,11 @@ public:
     }
     ~WholeCheck()
     {
-        m_stop = true;
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_stop = true;
+        }
+        m_changed.notify_all();
         m_thread.join();
     }
     Q_DISABLE_COPY_MOVE(WholeCheck)
@@ -138,10 +161,13 @@ public:
         return m_done;
     }
 
+    /// Waits for the verdict, during which the check gives way to no other writer.
     Verdict verdict() const
     {
         std::unique_lock lock(m_mutex);
-        m_finished.wait(lock, [this] { return m_done; });
+        m_awaited = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_done; });
         return m_verdict;
     }
 
@@ -154,16 +180,53 @@ private:
             m_verdict = std::move(verdict);
             m_done = true;
         }
-        m_finished.notify_all();
+        m_changed.notify_all();
+    }
+
+    /// Whether the check reads on, at each of its steps.
+    bool readsOn()
+    {
+        if (m_stop)
+            return false;
+        if (!m_awaited && writerLockIsHeld(m_engine)) {
+            m_gaveWay = true;
+            return false;
+        }
+        if (wholeCheckStep())
+            wholeCheckStep()();
+        return true;
+    }
+
+    /// Waits until no writer holds its lock, re-testing it with the delays of SQLite's own wait for a lock, or
+    /// until the verdict is awaited. False where the check is to stop.
+    bool awaitWriter()
+    {
+        constexpr std::array delays{1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+        std::unique_lock lock(m_mutex);
+        for (std::size_t attempt = 0; !m_stop && !m_awaited && writerLockIsHeld(m_engine); ++attempt)
+            m_changed.wait_for(lock, std::chrono::milliseconds(delays.at(std::min(attempt, delays.size() - 1))));
+        m_gaveWay = false;
+        return !m_stop;
     }
 
     Verdict check()
     {
         try {
             SQLite::Database engine(m_path.toStdString(), SQLite::OPEN_READONLY, busyTimeoutMs);
-            const auto stopped = [](void* stop) { return static_cast<std::atomic_bool*>(stop)->load() ? 1 : 0; };
-            sqlite3_progress_handler(engine.getHandle(), 1000, stopped, &m_stop);
-            const std::string words = engine.execAndGet("PRAGMA integrity_check(1)").getString();
+            m_engine = engine.getHandle();
+            const auto step = [](void* check) { return static_cast<WholeCheck*>(check)->readsOn() ? 0 : 1; };
+            sqlite3_progress_handler(m_engine, 1000, step, this);
+            std::string words;
+            for (;;) {
+                try {
+                    words = engine.execAndGet("PRAGMA integrity_check(1)").getString();
+                    break;
+                } catch (const SQLite::Exception&) {
+                    // Stopped, which ends its read and with it its lock.
+                    if (!m_gaveWay || !awaitWriter())
+                        throw;
+                }
+            }
             if (words == "ok")
                 return {true, std::nullopt};
             // Without the line that names the main file, which is the only one.
@@ -180,8 +243,11 @@ private:
 
     const QString m_path;
     std::atomic_bool m_stop = false;
+    mutable std::atomic_bool m_awaited = false;
+    sqlite3* m_engine = nullptr; ///< of the check's thread alone, as is m_gaveWay
+    bool m_gaveWay = false;
     mutable std::mutex m_mutex;
-    mutable std::condition_variable m_finished;
+    mutable std::condition_variable m_changed;
     bool m_done = false;
     Verdict m_verdict;
     std::thread m_thread; // last, so that it starts when the rest is there
@@ -197,6 +263,11 @@ struct Database::Checks {
 void setLongWork(LongWork runner)
 {
     longWork() = std::move(runner);
+}
+
+void setWholeCheckStep(std::function<void()> step)
+{
+    wholeCheckStep() = std::move(step);
 }
 
 void Database::bringUpToDate(SQLite::Database& engine, int version) const
@@ -252,18 +323,7 @@ struct Database::Connection {
 
     /// A journal stands beside the file that no writer holds: a crash left it, and the next reader checks it and
     /// plays it back, or another copy of a program is doing so, which on a large file takes a while.
-    bool findsJournalOfACrash() const
-    {
-        if (!journalStandsBeside(path))
-            return false;
-        sqlite3_file* file = nullptr;
-        int reserved = 0;
-        return sqlite3_file_control(
-                   engine.getHandle(), "main", SQLITE_FCNTL_FILE_POINTER, static_cast<void*>(&file))
-            == SQLITE_OK
-            && file != nullptr && file->pMethods != nullptr
-            && file->pMethods->xCheckReservedLock(file, &reserved) == SQLITE_OK && reserved == 0;
-    }
+    bool findsJournalOfACrash() const { return journalStandsBeside(path) && !writerLockIsHeld(engine.getHandle()); }
 
     // As SQLite's own busy timeout, with its delays; but another copy that checks the journal of a crash holds the
     // file for as long as that takes, and is waited for.
@@ -500,6 +560,8 @@ void Database::use(const QString& sql, const Values& parameters,
         refuseWritesIfDamaged();
         m_connection->waitsForLocks = onLock == OnLock::Wait;
         SQLite::Statement& statement = m_connection->prepared(sql);
+        // BEGIN IMMEDIATE writes too, so that the verdict comes before the writer's lock that the check gives way
+        // to.
         if (!m_queryOnly && m_connection->writes(sql)) {
             awaitWholeCheck();
             refuseWritesIfDamaged();

@@ -34,6 +34,8 @@ struct Format {
 using LongWork = std::function<void(const QString& what, const std::function<void()>& work)>;
 /// Set once by the program; until then such work runs without a word.
 void setLongWork(LongWork runner);
+/// Runs on the thread of a file's start check at each step that it reads on; a test holds the check there.
+void setWholeCheckStep(std::function<void()> step);
 
 /// A database file. It is opened on first need, and again if the file was moved, replaced or made writable; it
 /// is never created. Every failure throws Error, and no statement stays open after a call. Once the file has been

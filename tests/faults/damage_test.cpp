@@ -1,8 +1,12 @@
 #include "tests/support/fixtures.h"
 
+#include <QScopeGuard>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace test {
@@ -123,6 +127,141 @@ TEST_P(ShopDamageTest, ANewMemberIsRefusedWithTheDamageAndNothingIsWritten)
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, ShopDamageTest, testing::ValuesIn(shopDamages));
+
+/// Holds a file's start check at its first step until another program holds the writer's lock, and then at every
+/// step that it reads on until that program has committed or failed, as a check of a large file runs on meanwhile.
+class CheckHeldForAWriter {
+public:
+    CheckHeldForAWriter()
+    {
+        db::setWholeCheckStep([this] {
+            std::unique_lock lock(m_mutex);
+            if (!m_running) {
+                m_running = true;
+                m_changed.notify_all();
+                m_changed.wait(lock, [this] { return m_writing || m_written; });
+            } else {
+                m_changed.wait(lock, [this] { return m_written; });
+            }
+        });
+    }
+    ~CheckHeldForAWriter() { db::setWholeCheckStep({}); }
+    Q_DISABLE_COPY_MOVE(CheckHeldForAWriter)
+
+    void awaitCheck()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_running; });
+    }
+    void writerHoldsItsLock() { set(m_writing); }
+    void writerIsDone() { set(m_written); }
+
+private:
+    void set(bool& state)
+    {
+        const std::scoped_lock lock(m_mutex);
+        state = true;
+        m_changed.notify_all();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_running = false;
+    bool m_writing = false;
+    bool m_written = false;
+};
+
+/// Another program's transaction, with the programs' wait for a lock: the error, or "" where it committed.
+class OtherWriter {
+public:
+    explicit OtherWriter(const QString& path)
+    {
+        sqlite3_open_v2(qUtf8Printable(path), &m_engine, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(m_engine, 2000);
+    }
+    ~OtherWriter() { sqlite3_close(m_engine); }
+    Q_DISABLE_COPY_MOVE(OtherWriter)
+
+    QString run(const char* statements)
+    {
+        char* words = nullptr;
+        if (sqlite3_exec(m_engine, statements, nullptr, nullptr, &words) == SQLITE_OK)
+            return {};
+        const QString failure = QString::fromUtf8(words);
+        sqlite3_free(words);
+        return failure;
+    }
+
+private:
+    sqlite3* m_engine = nullptr;
+};
+
+/// Enough rows for the start check to take many steps.
+void addFiller(db::Database& file)
+{
+    file.runScript(
+        "CREATE TABLE filler (x TEXT) STRICT; CREATE INDEX filler_x ON filler (x); WITH RECURSIVE n(i) AS "
+        "(VALUES (1) UNION ALL SELECT i + 1 FROM n WHERE i < 2000) INSERT INTO filler SELECT 'a' FROM n");
+}
+
+class ShopCheckTest : public ShopTest, public testing::WithParamInterface<ShopDamage> {};
+
+// The start check of a large file runs for seconds, and another clerk posts meanwhile.
+TEST_P(ShopCheckTest, AnotherProgramsWriteLandsWhileTheStartCheckRunsWhichTellsItsVerdictAfterwards)
+{
+    addFiller(*file);
+    damagedOnPurpose = GetParam().cause != nullptr;
+    if (GetParam().cause)
+        GetParam().cause(*file, filePath);
+    CheckHeldForAWriter held;
+    db::Database clerk(filePath, book::databaseFormat);
+    clerk.connect();
+    held.awaitCheck();
+    OtherWriter other(filePath);
+    {
+        const auto done = qScopeGuard([&] { held.writerIsDone(); });
+        ASSERT_EQ(other.run("BEGIN IMMEDIATE; UPDATE filler SET x = 'b' WHERE rowid = 1"), "");
+        held.writerHoldsItsLock();
+        EXPECT_EQ(other.run("COMMIT"), "");
+    }
+    if (damagedOnPurpose) {
+        try {
+            clerk.requireWhole();
+            ADD_FAILURE() << "the damage was not told";
+        } catch (const db::Error& damage) {
+            EXPECT_THAT(damage.description().toStdString(), HasSubstr("数据库文件已损坏。"));
+        }
+    } else {
+        EXPECT_NO_THROW(clerk.requireWhole());
+        EXPECT_EQ(sql("SELECT x FROM filler WHERE rowid = 1"), "b");
+    }
+}
+
+// The check gives way to the other program until this one's write waits for the verdict, which it does before it
+// takes the writer's lock, so that the other can still begin meanwhile.
+TEST_F(ShopTest, AWriteAwaitsTheStartCheckBeforeItsLockAndTheCheckThenGivesWayNoMore)
+{
+    addFiller(*file);
+    CheckHeldForAWriter held;
+    db::Database clerk(filePath, book::databaseFormat);
+    clerk.connect();
+    held.awaitCheck();
+    OtherWriter other(filePath);
+    db::setLongWork([&](const QString&, const std::function<void()>& verdict) {
+        EXPECT_EQ(other.run("BEGIN IMMEDIATE; UPDATE filler SET x = 'b' WHERE rowid = 1"), "");
+        held.writerHoldsItsLock();
+        held.writerIsDone();
+        verdict(); // while the other still holds its lock
+        EXPECT_EQ(other.run("COMMIT"), "");
+    });
+    const auto restore = qScopeGuard([] { db::setLongWork([](const QString&, const auto& work) { work(); }); });
+    db::Transaction write(clerk);
+    clerk.run("UPDATE filler SET x = 'c' WHERE rowid = 2");
+    write.commit();
+    EXPECT_EQ(sql("SELECT group_concat(x, '') FROM filler WHERE rowid < 3"), "bc");
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, ShopCheckTest, testing::Values(ShopDamage{"None", nullptr}, shopDamages[0]));
 
 using LibraryDamageTest = LibraryTest;
 
