@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -164,15 +165,19 @@ void leaveWhenIdle()
 void runGuarded(QWidget* parent, const Handler& handler)
 {
     ++handlersRunning;
+    // Also where something that is no exception of ours leaves the handler, so that leaving is not put off for
+    // good.
+    const auto ended = qScopeGuard([] {
+        --handlersRunning;
+        if (leaving)
+            leaveWhenIdle();
+    });
     try {
         handler();
     } catch (const Shown&) {
     } catch (const std::exception& failure) {
         showMessage(parent, {QString::fromUtf8(failure.what()), {}, Icon::Critical});
     }
-    --handlersRunning;
-    if (leaving)
-        leaveWhenIdle();
 }
 
 void leaveDialogs(const Handler& then)
